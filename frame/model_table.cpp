@@ -1,0 +1,21 @@
+// Model index table.  Indices are part of the host interface and never change.
+#include "frame/model_table.h"
+
+namespace vdi {
+
+const ModelRoutines modelTable[kModelCount] = {
+    {},  // 1 VDI2078SYNTCLIM
+    {},  // 2 VDI2078CLIMATEFILE
+    {},  // 3 VDI2078FACE
+    {},  // 4 VDI2078SHADE_A
+    {},  // 5 VDI2078SHADE_C
+    {},  // 6 VDIWIND6
+    {},  // 7 VDIWALL
+    {},  // 8 VDIWALLSYM
+    {},  // 9 NEWVDI2078CLIMATEFILE
+    {},  // 10 VDISHADECF_A
+    {},  // 11 VDISHADECF_C
+    {},  // 12 VDI2078FACECLIMATEFILE
+};
+
+}  // namespace vdi
