@@ -1,0 +1,157 @@
+// MOD_INIT's binding by name.  Each scenario runs in a child process of its own,
+// since a bound library stays bound for the life of the process; the test makes
+// the stand-in libraries it wants findable by loading them by path first (a
+// library already loaded answers the plain file name through its soname).
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "frame/host_services.h"
+#include "host_standin/standin_control.h"
+
+namespace {
+
+using vdi::hostServices;
+
+std::string problems;
+
+void check(bool ok, const std::string& what) {
+  if (!ok) problems += what + "\n";
+}
+
+void* preload(const char* path) {
+  void* library = dlopen(path, RTLD_NOW | RTLD_GLOBAL);
+  if (library == nullptr) {
+    std::fprintf(stderr, "cannot preload %s\n", path);
+    std::exit(3);
+  }
+  return library;
+}
+
+bool bound(int position) { return hostServices.entries[position] != nullptr; }
+
+// Entry by entry: bound exactly when the library exports the name, and to the
+// library's own address.
+bool isSupportEntry(int e) { return e >= vdi::ALLOC_BLOCK_ENTRY && e <= vdi::DLL_GLOB_READ_ENTRY; }
+
+void expectEntriesOf(void* library, bool support) {
+  for (int e = 0; e < vdi::HOST_ENTRY_COUNT; ++e) {
+    if (isSupportEntry(e) != support) continue;
+    void* address = dlsym(library, vdi::hostEntryNames[e]);
+    check(reinterpret_cast<void*>(hostServices.entries[e]) == address,
+          std::string("entry ") + vdi::hostEntryNames[e]);
+  }
+}
+
+void expectEmpty(bool support) {
+  for (int e = 0; e < vdi::HOST_ENTRY_COUNT; ++e) {
+    if (isSupportEntry(e) == support) check(!bound(e), std::string("not empty: ") + vdi::hostEntryNames[e]);
+  }
+}
+
+[[noreturn]] void finish() {
+  std::fputs(problems.c_str(), stderr);
+  std::exit(problems.empty() ? 0 : 1);
+}
+
+// A marker in a bound entry shows whether a later MOD_INIT looked the name up again.
+const vdi::HostEntryAddress kMarker = reinterpret_cast<vdi::HostEntryAddress>(&problems);
+
+void bothLibrariesBindOnce() {
+  void* support = preload(STANDIN_SUPPORT);
+  void* kernel = preload(STANDIN_KERNEL);
+  vdi::bindHostServices();
+  expectEntriesOf(support, true);
+  expectEntriesOf(kernel, false);
+  for (int e = 0; e < vdi::HOST_ENTRY_COUNT; ++e) check(bound(e), std::string("empty: ") + vdi::hostEntryNames[e]);
+  hostServices.entries[vdi::DLL_INFOFLOAT_ENTRY] = kMarker;
+  hostServices.entries[vdi::DLL_GLOB_READ_ENTRY] = kMarker;
+  vdi::bindHostServices();
+  check(hostServices.entries[vdi::DLL_INFOFLOAT_ENTRY] == kMarker, "kernel looked up again");
+  check(hostServices.entries[vdi::DLL_GLOB_READ_ENTRY] == kMarker, "support looked up again");
+  finish();
+}
+
+void missingKernelIsTriedAgain() {
+  void* support = preload(STANDIN_SUPPORT);
+  vdi::bindHostServices();
+  expectEntriesOf(support, true);
+  expectEmpty(false);
+  hostServices.entries[vdi::THROW0_ENTRY] = kMarker;
+  void* kernel = preload(STANDIN_KERNEL);
+  vdi::bindHostServices();
+  expectEntriesOf(kernel, false);
+  check(hostServices.entries[vdi::THROW0_ENTRY] == kMarker, "support bound twice");
+  finish();
+}
+
+void kernelWithoutGuardIsLookedUpEveryTime() {
+  void* support = preload(STANDIN_SUPPORT);
+  void* kernel = preload(STANDIN_PARTIAL_KERNEL);
+  vdi::bindHostServices();
+  expectEntriesOf(support, true);
+  expectEntriesOf(kernel, false);
+  check(!bound(vdi::DLL_EVENT_ENTRY), "guard bound");
+  check(!bound(vdi::DLL_SEARCH_IM_ENTRY), "search bound");
+  check(bound(vdi::DLL_ZEP_ERROR_ENTRY), "error entry missing");
+  hostServices.entries[vdi::DLL_INFOFLOAT_ENTRY] = kMarker;
+  vdi::bindHostServices();
+  check(hostServices.entries[vdi::DLL_INFOFLOAT_ENTRY] != kMarker, "kernel not looked up again");
+  // The missing search answers the next free slot.
+  int64_t rowCol[2] = {0, 0};
+  const int64_t capacity = 1, row = 1, column = 1;
+  int64_t searchCount = 0, usedCount = 0;
+  check(vdi::hostSearchIm(rowCol, &capacity, &row, &column, &searchCount, &usedCount) == 1,
+        "search of an empty entry");
+  finish();
+}
+
+void noLibraryBindsNothing() {
+  vdi::bindHostServices();
+  vdi::bindHostServices();
+  expectEmpty(true);
+  expectEmpty(false);
+  finish();
+}
+
+void supportWithoutAllocBlockOrThrow0Aborts() {
+  preload(STANDIN_PARTIAL_SUPPORT);
+  preload(STANDIN_KERNEL);
+  vdi::bindHostServices();
+  check(!bound(vdi::ALLOC_BLOCK_ENTRY) && !bound(vdi::THROW0_ENTRY), "partial support");
+  check(!bound(vdi::DLL_GLOB_READ_ENTRY), "glob read");
+  check(bound(vdi::DLL_GLOB_START_ENTRY), "glob start");
+  const int64_t key = 101325, bytes = 8;
+  double value = 1.0;
+  check(vdi::hostGlobRead(&key, &value, &bytes) == 0 && value == 1.0, "empty read succeeded");
+  if (!problems.empty()) finish();
+  const int64_t provided = 1000, required = 1001;
+  vdi::checkDerivativeHeap(&provided, &required);  // no block, no throw0: abort
+  std::exit(4);
+}
+
+TEST(Binding, BothLibrariesAreBoundOnceByName) {
+  EXPECT_EXIT(bothLibrariesBindOnce(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Binding, AbsentKernelLibraryIsTriedAgainAtTheNextInit) {
+  EXPECT_EXIT(missingKernelIsTriedAgain(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Binding, LibraryLackingItsGuardIsLookedUpAgainAndMissingEntriesStayEmpty) {
+  EXPECT_EXIT(kernelWithoutGuardIsLookedUpEveryTime(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Binding, WithoutHostLibrariesEveryEntryStaysEmpty) {
+  EXPECT_EXIT(noLibraryBindsNothing(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Binding, FatalPathWithoutBlockOrThrow0EndsTheProcessAfterReporting) {
+  EXPECT_EXIT(supportWithoutAllocBlockOrThrow0Aborts(), ::testing::KilledBySignal(SIGABRT), "");
+}
+
+}  // namespace
