@@ -90,6 +90,17 @@ TEST_F(FatalPath, TerminateRoutineAsksTheHostThenLeaves) {
   EXPECT_STREQ(standinCall(1), "throw0");
 }
 
+TEST_F(FatalPath, RunTimeTerminationGoesToTheHostInstead) {
+  vdi::installTerminateRoutine();
+  jmp_buf target;
+  standinThrowByLongjmp(&target);
+  if (setjmp(target) == 0) std::terminate();
+  standinThrowByLongjmp(nullptr);
+  ASSERT_EQ(standinCallCount(), 2);
+  EXPECT_STREQ(standinCall(0), "DLL_TERMINATE");
+  EXPECT_STREQ(standinCall(1), "throw0");
+}
+
 TEST(FatalPathDeath, WithoutThrow0TheProcessEndsInsteadOfReturning) {
   EXPECT_DEATH(
       {
