@@ -10,9 +10,16 @@
 
 namespace {
 #ifndef STANDIN_PARTIAL
+// The host owns the blocks it hands out and frees them when it ends.
+struct BlockPool {
+  std::vector<void*> blocks;
+  ~BlockPool() {
+    for (void* block : blocks) std::free(block);
+  }
+};
 std::vector<void*>& blocks() {
-  static std::vector<void*> b;
-  return b;
+  static BlockPool pool;
+  return pool.blocks;
 }
 #endif
 void record(const char* format, long long a = 0, long long b = 0) {
