@@ -1,0 +1,38 @@
+// A model's definition and default attributes read through the entry points.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vdi_host {
+
+constexpr int64_t kUnwrittenWord = 0x5A5A5A5A5A5A5A5A;
+constexpr int64_t kTextLength = 30;
+
+struct Definition {
+  // Calls MOD_DEF; false when the library does not offer the index.
+  bool read(int64_t index);
+  // Number of leading names that were written (not sentinel-filled).
+  int64_t countNames(const std::vector<char>& texts) const;
+  std::string name(const std::vector<char>& texts, int64_t i) const;
+  std::string blockName(int64_t i) const { return name(blockNames, i); }
+
+  std::string typeName;
+  double version = 0.0;
+  int64_t layoutLength = 0, nBlocks = 0, nDerivedBlocks = 0, nReserved = 0;
+  int64_t nOwnVars[8], nStateVars[8], nInputs[8], nDiscreteVars[8], nLocalVars[8], nLinks[8],
+      nRealPars[8], nGivenPars[8];
+  std::vector<int64_t> layout;
+  std::vector<char> blockNames, variableNames, parameterNames;
+};
+
+// The tables of MOD_PREP in mode 0 or 3, up to the first unwritten word.
+struct Attributes {
+  std::vector<int64_t> kinds;
+  std::vector<double> values;
+  int64_t entries() const { return static_cast<int64_t>(kinds.size() / 3); }
+};
+Attributes readAttributes(int64_t index, int64_t mode);
+
+}  // namespace vdi_host
