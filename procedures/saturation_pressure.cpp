@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "procedures/moist_air.h"
+#include "procedures/moist_air_twins.h"
 
 namespace vdi {
 
@@ -24,6 +25,8 @@ constexpr double kBlendHalfWidth = 0.075;
 constexpr double kBlendLogSlope = 0.07260053749684449;
 // 2 * 3.1415927 / 0.3: the sine runs from -1 to +1 across the blend.
 constexpr double kBlendOmega = 20.943951333333334;
+// Half of kBlendOmega, the factor of the blend's derivative.
+constexpr double kBlendHalfOmega = 10.471975666666667;
 
 double iceCorrelation(double TK) {
   return std::exp(C1 / TK + C2 + C3 * TK + C4 * TK * TK + C5 * TK * TK * TK +
@@ -33,6 +36,16 @@ double iceCorrelation(double TK) {
 double waterCorrelation(double TK) {
   return std::exp(C8 / TK + C9 + C10 * TK + C11 * TK * TK + C12 * TK * TK * TK +
                   C13 * std::log(TK));
+}
+
+// Temperature derivatives of the two exponents.
+double iceLogSlope(double TK) {
+  return -C1 / (TK * TK) + C3 + 2.0 * C4 * TK + 3.0 * C5 * TK * TK + 4.0 * C6 * TK * TK * TK +
+         C7 / TK;
+}
+
+double waterLogSlope(double TK) {
+  return -C8 / (TK * TK) + C10 + 2.0 * C11 * TK + 3.0 * C12 * TK * TK + C13 / TK;
 }
 
 }  // namespace
@@ -50,6 +63,31 @@ double satVapPress(const double* T) {
   }
   if (t < 200.0) return waterCorrelation(t + kKelvin);
   return waterCorrelation(kHighClampTK);
+}
+
+// Beyond the clamps: the slope of the correlation at the clamp temperature (not
+// zero).  A NaN temperature takes the upper clamp, as in satVapPress.
+void satVapPressD(const double* T, double* d) {
+  const double t = *T;
+  double TK;
+  if (t < -200.0) {
+    TK = kLowClampTK;
+    d[0] = iceCorrelation(TK) * iceLogSlope(TK);
+  } else if (t < -kBlendHalfWidth) {
+    TK = t + kKelvin;
+    d[0] = iceCorrelation(TK) * iceLogSlope(TK);
+  } else if (t < kBlendHalfWidth) {
+    const double pIce = iceCorrelation(-kBlendHalfWidth + kKelvin);
+    const double pWater = waterCorrelation(kBlendHalfWidth + kKelvin);
+    const double k = kBlendLogSlope * pWater;
+    d[0] = k + (pWater - pIce - 0.15 * k) * kBlendHalfOmega * std::cos(kBlendOmega * t);
+  } else if (t < 200.0) {
+    TK = t + kKelvin;
+    d[0] = waterCorrelation(TK) * waterLogSlope(TK);
+  } else {
+    TK = kHighClampTK;
+    d[0] = waterCorrelation(TK) * waterLogSlope(TK);
+  }
 }
 
 }  // namespace vdi
