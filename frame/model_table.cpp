@@ -1,6 +1,8 @@
 // Model index table.  Indices are part of the host interface and never change.
 #include "frame/model_table.h"
 
+#include "models/envelope/walls.h"
+
 namespace vdi {
 
 const ModelRoutines modelTable[kModelCount] = {
@@ -10,8 +12,8 @@ const ModelRoutines modelTable[kModelCount] = {
     {},  // 4 VDI2078SHADE_A
     {},  // 5 VDI2078SHADE_C
     {},  // 6 VDIWIND6
-    {},  // 7 VDIWALL
-    {},  // 8 VDIWALLSYM
+    {VDIWALL_DEF, VDIWALL_PREP, VDIWALL_RES, VDIWALL_JAC},              // 7
+    {VDIWALLSYM_DEF, VDIWALLSYM_PREP, VDIWALLSYM_RES, VDIWALLSYM_JAC},  // 8
     {},  // 9 NEWVDI2078CLIMATEFILE
     {},  // 10 VDISHADECF_A
     {},  // 11 VDISHADECF_C
