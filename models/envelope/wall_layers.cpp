@@ -144,28 +144,38 @@ int64_t chooseWallPeriodDays(double qR, double qC) {
   return kLongPeriodDays;
 }
 
+namespace {
+
+// The three passes: a week, two days, then the period chosen from how much the
+// two differ (which repeats one of them exactly).  publish writes a pass's
+// results after every pass; pass holds the last one on return.
+template <typename Publish>
+void runPeriodPasses(int64_t n, double A, const double* l, const double* lambda, const double* rho,
+                     const double* cp, bool withR2, WallPass& pass, Publish publish) {
+  const double twoPi = 4.0 * std::atan(1.0) * 2.0;
+  runPass(n, A, l, lambda, rho, cp, twoPi, periodSecondsOf(kLongPeriodDays), withR2, pass);
+  publish(pass);
+  const double longR1 = pass.R1;
+  const double longC1 = pass.C1;
+  runPass(n, A, l, lambda, rho, cp, twoPi, periodSecondsOf(kShortPeriodDays), withR2, pass);
+  publish(pass);
+  const int64_t days = chooseWallPeriodDays(pass.R1 / longR1, pass.C1 / longC1);
+  runPass(n, A, l, lambda, rho, cp, twoPi, periodSecondsOf(days), withR2, pass);
+  publish(pass);
+}
+
+}  // namespace
+
 void wallRcSymFromLayers(const int64_t* n, const double* A, const double* l, const double* lambda,
                          const double* rho, const double* cp, double* C1, double* R1) {
   const int64_t layers = *n;
   const double area = *A;
   if (layers < 1) return;
-  const double twoPi = 4.0 * std::atan(1.0) * 2.0;
   WallPass pass;
-
-  runPass(layers, area, l, lambda, rho, cp, twoPi, periodSecondsOf(kLongPeriodDays), false, pass);
-  *C1 = pass.C1;
-  *R1 = pass.R1;
-  const double longR1 = pass.R1;
-  const double longC1 = pass.C1;
-
-  runPass(layers, area, l, lambda, rho, cp, twoPi, periodSecondsOf(kShortPeriodDays), false, pass);
-  *C1 = pass.C1;
-  *R1 = pass.R1;
-  const int64_t days = chooseWallPeriodDays(pass.R1 / longR1, pass.C1 / longC1);
-
-  runPass(layers, area, l, lambda, rho, cp, twoPi, periodSecondsOf(days), false, pass);
-  *C1 = pass.C1;
-  *R1 = pass.R1;
+  runPeriodPasses(layers, area, l, lambda, rho, cp, false, pass, [&](const WallPass& p) {
+    *C1 = p.C1;
+    *R1 = p.R1;
+  });
 }
 
 void wallRcFromLayers(const int64_t* n, const double* A, const double* l, const double* lambda,
@@ -174,23 +184,11 @@ void wallRcFromLayers(const int64_t* n, const double* A, const double* l, const 
   const int64_t layers = *n;
   const double area = *A;
   if (layers < 1) return;
-  const double twoPi = 4.0 * std::atan(1.0) * 2.0;
   WallPass pass;
-
-  runPass(layers, area, l, lambda, rho, cp, twoPi, periodSecondsOf(kLongPeriodDays), true, pass);
-  *R1 = pass.R1;
-  *R2 = pass.R2;
-  const double longR1 = pass.R1;
-  const double longC1 = pass.C1;
-
-  runPass(layers, area, l, lambda, rho, cp, twoPi, periodSecondsOf(kShortPeriodDays), true, pass);
-  *R1 = pass.R1;
-  *R2 = pass.R2;
-  const int64_t days = chooseWallPeriodDays(pass.R1 / longR1, pass.C1 / longC1);
-
-  runPass(layers, area, l, lambda, rho, cp, twoPi, periodSecondsOf(days), true, pass);
-  *R1 = pass.R1;
-  *R2 = pass.R2;
+  runPeriodPasses(layers, area, l, lambda, rho, cp, true, pass, [&](const WallPass& p) {
+    *R1 = p.R1;
+    *R2 = p.R2;
+  });
 
   // The steady-state resistance; R3 completes R1 + R2 to it, and the capacity is
   // corrected so that the node reproduces the wall's periodic response through
