@@ -1,12 +1,13 @@
 // Model index table.  Indices are part of the host interface and never change.
 #include "frame/model_table.h"
 
+#include "models/climate/syntclim.h"
 #include "models/envelope/walls.h"
 
 namespace vdi {
 
 const ModelRoutines modelTable[kModelCount] = {
-    {},  // 1 VDI2078SYNTCLIM
+    {VDI2078SYNTCLIM_DEF, VDI2078SYNTCLIM_PREP, VDI2078SYNTCLIM_RES, VDI2078SYNTCLIM_JAC},  // 1
     {},  // 2 VDI2078CLIMATEFILE
     {},  // 3 VDI2078FACE
     {},  // 4 VDI2078SHADE_A

@@ -12,12 +12,24 @@ namespace {
 
 using vdi_host::Definition;
 
+TEST(Definitions, BuiltModelsAnswerUnderTheirFixedIndices) {
+  const char* const built[13] = {nullptr, "VDI2078SYNTCLIM", nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, "VDIWALL", "VDIWALLSYM", nullptr, nullptr, nullptr,
+                                 nullptr};
+  for (int64_t index = 1; index <= 12; ++index) {
+    Definition def;
+    const bool found = def.read(index);
+    EXPECT_EQ(found, built[index] != nullptr) << index;
+    if (found) {
+      EXPECT_EQ(def.typeName, built[index]);
+    }
+  }
+}
+
 TEST(Definitions, NamesAgreeWithTheCounts) {
-  int models = 0;
   for (int64_t index = 1; index <= 12; ++index) {
     Definition def;
     if (!def.read(index)) continue;
-    ++models;
     SCOPED_TRACE(def.typeName);
     int64_t variables = 0, parameters = def.nBlocks - 1;
     for (int64_t b = 0; b < def.nBlocks; ++b) {
@@ -34,7 +46,6 @@ TEST(Definitions, NamesAgreeWithTheCounts) {
     EXPECT_EQ(def.nReserved, 0);
     EXPECT_EQ(def.version, 2.3002);
   }
-  EXPECT_GE(models, 0);
 }
 
 TEST(Definitions, LinkLayoutFollowsItsGrammar) {

@@ -1,0 +1,150 @@
+// VDI2078SYNTCLIM's dry-bulb course: cloudy start-up days, a 96-hour blend into
+// the clear design day, then the design day repeated; each day a sine between
+// the hour of the minimum (lo) and the hour of the maximum (hi).  Also the
+// humidity from the month's humidity ratio and the constant wind.
+#include <cmath>
+
+#include "models/climate/syntclim_positions.h"
+#include "models/climate/syntclim_steps.h"
+#include "procedures/moist_air.h"
+
+namespace vdi {
+namespace syntclim {
+
+namespace {
+
+enum Phase { kStartup, kRamp, kDesign };
+
+constexpr double kBlendHours = 96.0;
+
+Phase phaseOf(double daysSimulated, double nDaysStartup, double nDaysRamp) {
+  if (nDaysStartup > 0.0 && daysSimulated < nDaysStartup) return kStartup;
+  if (nDaysRamp > 0.0 && daysSimulated < nDaysStartup + nDaysRamp) return kRamp;
+  return kDesign;
+}
+
+}  // namespace
+
+bool dailySine(double x, double lo, double hi, double* firstTerm, double* secondTerm,
+               double* deltaT) {
+  const double mid = (lo + hi + 2.0) / 2.0;
+  // The falling half of the day lasts lo - hi + 24 hours.
+  const double fallHours = lo - hi + 24.0;
+  if (0.0 < x && x < lo) {
+    *firstTerm = kPi / fallHours;
+    *secondTerm = x + 0.5 - (mid + 12.0 + (lo - hi));
+  } else if (lo <= x && x < hi) {
+    *firstTerm = kPi / (hi - lo);
+    *secondTerm = x + 0.5 - mid;
+  } else if (hi <= x && x < 25.0) {
+    if (fallHours == 0.0) {
+      // lo = 0 and hi = 24: the fall takes no time, the rise lasts the whole day.
+      *firstTerm = kPi / (hi - lo);
+      *secondTerm = x + 0.5 - mid;
+    } else {
+      *firstTerm = kPi / fallHours;
+      *secondTerm = x + 0.5 - 24.0 - (mid + 12.0 + (lo - hi));
+    }
+  } else {
+    return false;
+  }
+  *deltaT = std::sin(*firstTerm * *secondTerm);
+  return true;
+}
+
+double rampHours(double t, double simDayStart, double daysSimulated, double nDaysStartup,
+                 double hour, double hourMinSum) {
+  double hrs = (daysSimulated - nDaysStartup) * 24.0 + hourMinSum;
+  // The day count turns at the time of day of the start flag, the hour when the
+  // model's day turns (clock 23:00).  Between the two, hour - elapsed hours of
+  // the current day differs from the start's hour by 24 instead of 0: the count
+  // is then a day behind (or ahead) of the hour and is set right by 24 hours.
+  // A start at clock 23:00 keeps both in step and the counter as it is.
+  double cycleDayUnused = 0.0;
+  const double startHour = hourOfDay(dayInYearFrom(dayFrom1901Of(simDayStart), &cycleDayUnused));
+  const double elapsedInDay = ((t - simDayStart) - daysSimulated * 86400.0) / 3600.0;
+  const double drift = (hour - elapsedInDay) - startHour;
+  if (drift < -12.0) {
+    hrs += 24.0;
+  } else if (drift > 12.0) {
+    hrs -= 24.0;
+  }
+  return hrs;
+}
+
+double rampSwing(double hrs, double deltaT, double clearAmpl, double cloudAmpl) {
+  const double r = cloudAmpl / clearAmpl;
+  const double swing = ((1.0 - r) * hrs / kBlendHours + r) * deltaT * clearAmpl;
+  if (std::isfinite(swing) || !std::isfinite(hrs) || !std::isfinite(deltaT)) return swing;
+  // clearAmpl 0 (or so small that r overflows): the same blend multiplied out.
+  return ((clearAmpl - cloudAmpl) * hrs / kBlendHours + cloudAmpl) * deltaT;
+}
+
+void dryBulbCourse(double t, const double* realPars, double* ownVars, double* localVars) {
+  const double pAtm = realPars[par::pAtm];
+  localVars[loc::PAirLoc] = pAtm / 100.0;
+  localVars[loc::XAirLoc] = realPars[par::xAirGiven];
+
+  const double daysSimulated = localVars[loc::DaysSimulated];
+  const double nDaysStartup = realPars[par::nDaysStartup];
+  const Phase phase = phaseOf(daysSimulated, nDaysStartup, realPars[par::nDaysRamp]);
+  double lo, hi;
+  if (phase == kStartup) {
+    ownVars[own::ssw] = 1.0 - realPars[par::StartupdegreeCloudiness];
+    localVars[loc::TL] = realPars[par::tLinke];
+    lo = realPars[par::CloudhrMinTemp];
+    hi = realPars[par::CloudhrMaxTemp];
+  } else {
+    ownVars[own::ssw] = 1.0 - realPars[par::degreeCloudiness];
+    localVars[loc::TL] = realPars[par::tLinke_std_dev];
+    lo = realPars[par::ClearhrMinTemp];
+    hi = realPars[par::ClearhrMaxTemp];
+  }
+  const double hourMinSum = localVars[loc::HourMinSum];
+  dailySine(hourMinSum, lo, hi, &localVars[loc::firstTerm], &localVars[loc::secondTerm],
+            &localVars[loc::DeltaT]);
+  const double deltaT = localVars[loc::DeltaT];
+
+  double tAir;
+  if (phase == kStartup) {
+    tAir = deltaT * realPars[par::CloudtDryAmpl] + realPars[par::CloudtDryMean];
+  } else if (phase == kDesign) {
+    tAir = deltaT * realPars[par::CleartDryAmpl] + realPars[par::CleartDryMean];
+  } else {
+    const double hrs = rampHours(t, localVars[loc::SimDayStart], daysSimulated, nDaysStartup,
+                                 localVars[loc::Hour], hourMinSum);
+    const double cloudMean = realPars[par::CloudtDryMean];
+    const double part1 = (realPars[par::CleartDryMean] - cloudMean) * hrs / kBlendHours;
+    const double part2 =
+        rampSwing(hrs, deltaT, realPars[par::CleartDryAmpl], realPars[par::CloudtDryAmpl]);
+    ownVars[own::TAirpart1] = part1;
+    ownVars[own::TAirpart2] = part2;
+    tAir = part1 + cloudMean + part2;
+  }
+  localVars[loc::TAirLoc] = tAir;
+  localVars[loc::tDryMaxUse] = 0.0;
+}
+
+void humidityAndWind(const double* realPars, int64_t month, double* ownVars,
+                     double* localVars) {
+  const double pAtm = realPars[par::pAtm];
+  const double humRatio = realPars[par::humratGiven + month - 1];
+  localVars[loc::humRatio] = humRatio;
+  const double pVapMax = (pAtm / 100.0 + 100000.0) * humRatio / (humRatio + 0.62198);
+  localVars[loc::pVapMax] = pVapMax;
+  const double pSat = satVapPress(&localVars[loc::TAirLoc]);
+  localVars[loc::PSat] = pSat;
+  const double relHumTry = pVapMax / pSat * 100.0;
+  localVars[loc::RelHumTry] = relHumTry;
+  localVars[loc::RelHumLoc] = relHumTry >= 100.0 ? 100.0 : relHumTry;
+
+  const double dominDir = realPars[par::dominDir];
+  ownVars[own::WindDir] = dominDir;
+  ownVars[own::WindVelRef] = realPars[par::avgWindVel];
+  ownVars[own::WindX] = realPars[par::avgWindX];
+  ownVars[own::WindY] = realPars[par::avgWindY];
+  ownVars[own::WindDir2] = dominDir;
+}
+
+}  // namespace syntclim
+}  // namespace vdi

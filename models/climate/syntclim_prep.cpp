@@ -1,0 +1,42 @@
+// VDI2078SYNTCLIM's preparation: default attributes, the derived size and the
+// derived real parameters.  The model has no size checks.
+#include <cmath>
+
+#include "models/climate/syntclim.h"
+#include "models/climate/syntclim_positions.h"
+#include "models/climate/syntclim_steps.h"
+
+namespace vdi {
+
+using namespace syntclim;
+
+void VDI2078SYNTCLIM_PREP_DERIVED(const double* dominDir, const double* avgWindVel,
+                                  double* deg2rad, double* rad2deg, double* avgWindX,
+                                  double* avgWindY) {
+  const double toRadians = kPi / 180.0;  // 0.01745329277777778
+  *deg2rad = toRadians;
+  *rad2deg = 180.0 / kPi;  // 57.29577866666166
+  // The wind blows from dominDir: its velocity points the other way.
+  const double a = *dominDir * toRadians;
+  *avgWindX = -*avgWindVel * std::sin(a);
+  *avgWindY = -*avgWindVel * std::cos(a);
+}
+
+void deriveSyntclimSizes(int64_t* intPars) { intPars[size::months] = kMonths; }
+
+void deriveSyntclimRealPars(int64_t* intPars, double* realPars) {
+  (void)intPars;
+  VDI2078SYNTCLIM_PREP_DERIVED(&realPars[par::dominDir], &realPars[par::avgWindVel],
+                               &realPars[par::deg2rad], &realPars[par::rad2deg],
+                               &realPars[par::avgWindX], &realPars[par::avgWindY]);
+}
+
+void VDI2078SYNTCLIM_PREP(VDI_PREP_PARAMS) {
+  (void)prepUnused2;
+  (void)prepUnused3;
+  (void)prepUnused4;
+  (void)prepUnused6;
+  runPreparation(syntclimDescription, prepMode, intPars, realPars);
+}
+
+}  // namespace vdi

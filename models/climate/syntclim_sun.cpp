@@ -1,0 +1,89 @@
+// VDI2078SYNTCLIM's sun: declination and equation of time of the fixed design
+// day, apparent solar time of the current hour, elevation and azimuth (from
+// south, negative before noon), and the noon elevation.  Angles in the host's
+// variables are degrees; d = deg2rad turns them into radians.
+#include <cmath>
+
+#include "models/climate/syntclim_positions.h"
+#include "models/climate/syntclim_steps.h"
+
+namespace vdi {
+namespace syntclim {
+
+namespace {
+constexpr double kTwoPi = 6.2831854;
+}  // namespace
+
+double boundedAsin(double x) {
+  // A sum of products of sines and cosines may pass 1 by a rounding step.
+  if (x > 1.0) return std::asin(1.0);
+  if (x < -1.0) return std::asin(-1.0);
+  return std::asin(x);
+}
+
+double azimuthCosine(double numerator, double denominator) {
+  if (numerator == 0.0 && denominator == 0.0) return 0.0;
+  return numerator / denominator;
+}
+
+void sunPosition(const double* realPars, double* ownVars, double* localVars) {
+  const double d = realPars[par::deg2rad];
+  const double toDegrees = realPars[par::rad2deg];
+  const double lat = realPars[par::Lat];
+
+  // Declination and equation of time (minutes) of the design day.
+  const double jPrime = localVars[loc::JPrime];
+  const double delta = 0.3948 - 23.2559 * std::cos((jPrime + 9.1) * d) -
+                       0.3915 * std::cos((2.0 * jPrime + 5.4) * d) -
+                       0.1764 * std::cos((3.0 * jPrime + 26.0) * d);
+  const double zgl = 0.0066 + 7.3525 * std::cos((jPrime + 85.9) * d) +
+                     9.9359 * std::cos((2.0 * jPrime + 108.9) * d) +
+                     0.3387 * std::cos((3.0 * jPrime + 105.2) * d);
+  localVars[loc::delta] = delta;
+  localVars[loc::zgl] = zgl;
+
+  // Solar time: the hour runs one ahead of the clock, hence the - 1.
+  const double moz =
+      (realPars[par::LongTimezone] - realPars[par::Long]) * 4.0 / 60.0 + localVars[loc::Hour];
+  localVars[loc::MOZ] = moz;
+  const double solTime = zgl / 60.0 + moz - 1.0;
+  localVars[loc::SolTime] = solTime;
+  double solarTime = solTime;
+  if (solTime < 0.0) {
+    solarTime = solTime + 24.0;
+  } else if (solTime > 24.0) {
+    solarTime = solTime - 24.0;
+  }
+  ownVars[own::SolarTime] = solarTime;
+
+  // Elevation and azimuth.
+  const double omega = (solarTime - 12.0) * 15.0 * d;
+  localVars[loc::Omega] = omega;
+  const double sinElev = std::sin(lat * d) * std::sin(delta * d) +
+                         std::cos(omega) * std::cos(delta * d) * std::cos(lat * d);
+  localVars[loc::SinElevSun] = sinElev;
+  const double h = boundedAsin(sinElev) * toDegrees;
+  ownVars[own::ElevSun] = h;
+  const double cosAz = azimuthCosine(sinElev * std::sin(lat * d) - std::sin(delta * d),
+                                     std::cos(lat * d) * std::cos(h * d));
+  ownVars[own::CosAzimutSun] = cosAz;
+  double azimuth;
+  if (cosAz < -1.0) {
+    azimuth = 180.0;
+  } else if (cosAz > 1.0) {
+    azimuth = 0.0;
+  } else {
+    azimuth = std::acos(cosAz) * toDegrees;
+    if (solarTime < 12.0) azimuth = -azimuth;
+  }
+  ownVars[own::AzimutSun] = azimuth;
+
+  // Noon elevation of the design day from a declination in radians.
+  const double declination =
+      23.45 * d * std::sin((realPars[par::solPosDayInYear] + 284.5) * kTwoPi / 365.0);
+  localVars[loc::Declination] = declination;
+  ownVars[own::ElevSunMax] = declination * toDegrees + (90.0 - lat);
+}
+
+}  // namespace syntclim
+}  // namespace vdi
