@@ -63,12 +63,17 @@ double periodSecondsOf(int64_t days) { return static_cast<double>(days) * kSecon
 
 void matProductAccumulate(const int64_t* k, double* P, const double* M, const int64_t* step) {
   const int64_t order = *k;
-  if (order <= 0 || order > kMaxProductOrder) return;
-  const int64_t size = order * order;
+  if (order <= 0) return;
   if (*step == 1) {
-    for (int64_t e = 0; e < size; ++e) P[e] = M[e];
+    // The first step copies M whatever its order: it needs no temporary.
+    for (int64_t j = 0; j < order; ++j) {
+      for (int64_t i = 0; i < order; ++i) P[j * order + i] = M[j * order + i];
+    }
     return;
   }
+  // The product goes through a temporary on the stack, which bounds its order.
+  if (order > kMaxProductOrder) return;
+  const int64_t size = order * order;
   double product[kMaxProductOrder * kMaxProductOrder];
   for (int64_t j = 0; j < order; ++j) {
     for (int64_t i = 0; i < order; ++i) {
@@ -82,12 +87,21 @@ void matProductAccumulate(const int64_t* k, double* P, const double* M, const in
 
 void cmatProductAccumulate(const int64_t* k, float* P, const float* M, const int64_t* step) {
   const int64_t order = *k;
-  if (order <= 0 || order > kMaxProductOrder) return;
-  const int64_t size = order * order;
+  if (order <= 0) return;
   if (*step == 1) {
-    for (int64_t e = 0; e < 2 * size; ++e) P[e] = M[e];
+    // The first step copies M whatever its order: it needs no temporary.
+    for (int64_t j = 0; j < order; ++j) {
+      for (int64_t i = 0; i < order; ++i) {
+        const int64_t e = 2 * (j * order + i);
+        P[e] = M[e];
+        P[e + 1] = M[e + 1];
+      }
+    }
     return;
   }
+  // The product goes through a temporary on the stack, which bounds its order.
+  if (order > kMaxProductOrder) return;
+  const int64_t size = order * order;
   float product[2 * kMaxProductOrder * kMaxProductOrder];
   for (int64_t j = 0; j < order; ++j) {
     for (int64_t i = 0; i < order; ++i) {

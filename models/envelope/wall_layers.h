@@ -16,8 +16,9 @@ namespace vdi {
 constexpr int64_t kWallMatrixOrder = 4;
 constexpr int kWallMatrixSize = 16;
 
-// Largest order the matrix products handle: their temporary lives on the stack.
-// A larger order changes nothing, like an order of 0 or below.
+// Largest order a matrix product handles: its temporary lives on the stack.  A
+// product step of larger order changes nothing; the first step (a copy) has no
+// such limit.
 constexpr int64_t kMaxProductOrder = 16;
 
 // Periods of the two passes and their choice, in days and seconds.
@@ -27,7 +28,8 @@ constexpr double kSecondsPerDay = 86400.0;
 
 // P := M when step == 1, else P := P * M; k x k doubles, column-major.  Each
 // element of the product sums its k products in the order of the inner index,
-// starting from 0.0.  For k <= 0 (or k above kMaxProductOrder) nothing changes.
+// starting from 0.0.  For k <= 0 nothing changes, nor for a step other than 1
+// with k above kMaxProductOrder.
 void matProductAccumulate(const int64_t* k, double* P, const double* M, const int64_t* step);
 
 // The same for single-precision complex matrices: each element is a pair of

@@ -1,5 +1,7 @@
 #include "tests/envelope/wall_host.h"
 
+#include <cstring>
+
 #include "models/envelope/walls.h"
 
 namespace wall_test {
@@ -42,6 +44,20 @@ bool JacobianCall::guardIntact() const {
   return true;
 }
 
+bool JacobianCall::readOnlyArraysIntact() const {
+  for (int64_t word : intPars) {
+    if (word != kSentinelWord) return false;
+  }
+  for (const std::vector<double>* array : {&inputs, &localVars, &unusedWords}) {
+    for (double value : *array) {
+      if (!(value == kSentinel)) return false;
+    }
+  }
+  return realParsAfter.size() == realParsBefore.size() &&
+         std::memcmp(realParsAfter.data(), realParsBefore.data(),
+                     realParsBefore.size() * sizeof(double)) == 0;
+}
+
 JacobianCall jacobian(Wall w, std::vector<double>& realPars, int64_t mode, int64_t capacity,
                       int64_t ownVarCount, double valueFill) {
   JacobianCall call;
@@ -50,14 +66,17 @@ JacobianCall jacobian(Wall w, std::vector<double>& realPars, int64_t mode, int64
   call.rowCol.assign(words, kSentinelWord);
   call.values.assign(words, kSentinel);
   for (size_t i = 0; i < static_cast<size_t>(2 * capacity); ++i) call.values[i] = valueFill;
-  std::vector<int64_t> intPars = {kSentinelWord, kSentinelWord};
-  std::vector<double> inputs = {kSentinel, kSentinel};
-  std::vector<double> localVars = {kSentinel, kSentinel};
-  double untouched[9] = {};
-  jacOf(w)(&untouched[0], &ownVarCount, &untouched[1], &untouched[2], &untouched[3], &untouched[4],
-           &untouched[5], call.values.data(), &untouched[6], realPars.data(), intPars.data(),
-           &untouched[7], inputs.data(), &untouched[8], localVars.data(), &mode, &call.capacity,
+  call.intPars = {kSentinelWord, kSentinelWord};
+  call.inputs = {kSentinel, kSentinel, kSentinel};
+  call.localVars = {kSentinel, kSentinel};
+  call.unusedWords.assign(9, kSentinel);
+  call.realParsBefore = realPars;
+  double* unused = call.unusedWords.data();
+  jacOf(w)(&unused[0], &ownVarCount, &unused[1], &unused[2], &unused[3], &unused[4], &unused[5],
+           call.values.data(), &unused[6], realPars.data(), call.intPars.data(), &unused[7],
+           call.inputs.data(), &unused[8], call.localVars.data(), &mode, &call.capacity,
            &call.count, call.rowCol.data());
+  call.realParsAfter = realPars;
   return call;
 }
 

@@ -48,6 +48,12 @@ struct JacobianCall {
   double byVariable(int64_t i) const { return values[static_cast<size_t>(i - 1)]; }
   double byTimeDerivative(int64_t i) const { return values[static_cast<size_t>(capacity + i - 1)]; }
   bool guardIntact() const;
+  // The arrays the Jacobian routines must not write, as they stood after the
+  // call: sentinel-filled intPars, inputs and localVars, the words behind the
+  // record's unused addresses, and realPars as passed.
+  std::vector<int64_t> intPars;
+  std::vector<double> inputs, localVars, unusedWords, realParsBefore, realParsAfter;
+  bool readOnlyArraysIntact() const;
 };
 constexpr int64_t kGuardWords = 16;
 

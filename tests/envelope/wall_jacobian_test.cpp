@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "frame/host_services.h"
 #include "tests/envelope/wall_host.h"
 #include "tests/envelope/wall_reference.h"
 #include "tests/support/test_host.h"
@@ -37,6 +40,15 @@ std::vector<std::string> searchCalls() {
   return calls;
 }
 
+// A Jacobian call that also checks the arrays the routines must leave alone:
+// intPars, inputs, localVars, the unused record words and realPars.
+JacobianCall callJacobian(Wall w, std::vector<double>& realPars, int64_t mode, int64_t capacity,
+                          int64_t ownVarCount, double valueFill = wall_test::kSentinel) {
+  JacobianCall j = wall_test::jacobian(w, realPars, mode, capacity, ownVarCount, valueFill);
+  EXPECT_TRUE(j.readOnlyArraysIntact()) << "mode " << mode;
+  return j;
+}
+
 struct Entry {
   int64_t row, column;
 };
@@ -64,11 +76,11 @@ TEST(WallJacobianCount, CountsTheEntriesWhoseGatesPassWithoutSearching) {
           const int sideA = R1 != 0.0 ? 1 : 0;
           const int sideB = (R2 != 0.0 || R3 != 0.0) ? 1 : 0;
           std::vector<double> two = twoSidedPars(C, R1, R2, R3);
-          const JacobianCall j = wall_test::jacobian(Wall::TwoSided, two, 0, 4, 3);
+          const JacobianCall j = callJacobian(Wall::TwoSided, two, 0, 4, 3);
           EXPECT_EQ(j.count, capacityGate + 4 + 2 * sideA + 2 * sideB)
               << "C " << C << " R1 " << R1 << " R2 " << R2 << " R3 " << R3;
           std::vector<double> sym = oneSidedPars(C, R1);
-          const JacobianCall s = wall_test::jacobian(Wall::OneSided, sym, 0, 4, 2);
+          const JacobianCall s = callJacobian(Wall::OneSided, sym, 0, 4, 2);
           EXPECT_EQ(s.count, capacityGate + 2 + 2 * sideA);
           // Nothing but the count is written, and the host is not asked.
           for (const JacobianCall* call : {&j, &s}) {
@@ -85,7 +97,7 @@ TEST(WallJacobianCount, CountsTheEntriesWhoseGatesPassWithoutSearching) {
 TEST(WallJacobianCount, ANegativeModeOnlyCounts) {
   vdi_test::useFreshStandinHost();
   std::vector<double> two = twoSidedPars(1.5e5, 0.4, 0.3, 0.1);
-  const JacobianCall j = wall_test::jacobian(Wall::TwoSided, two, -1, 9, 3);
+  const JacobianCall j = callJacobian(Wall::TwoSided, two, -1, 9, 3);
   EXPECT_EQ(j.count, 9);
   for (int64_t word : j.rowCol) EXPECT_EQ(word, wall_test::kSentinelWord);
   EXPECT_EQ(standinCallCount(), 0);
@@ -97,7 +109,7 @@ TEST(WallJacobianCount, ANegativeModeOnlyCounts) {
 TEST(WallJacobianPlacement, SequentialSearchFillsTheListWithoutGaps) {
   vdi_test::useFreshStandinHost();
   std::vector<double> two = twoSidedPars(1.5e5, 0.4, 0.3, 0.1);
-  const JacobianCall j = wall_test::jacobian(Wall::TwoSided, two, 1, 9, 3);
+  const JacobianCall j = callJacobian(Wall::TwoSided, two, 1, 9, 3);
   expectEntries(j, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {1, 3}, {3, 3}, {2, 4}, {3, 5}});
   // The second search sees the running end as the used count; the search
   // counter keeps its start.
@@ -108,7 +120,7 @@ TEST(WallJacobianPlacement, SequentialSearchFillsTheListWithoutGaps) {
 
   vdi_test::useFreshStandinHost();
   std::vector<double> sym = oneSidedPars(2.0e4, 0.8);
-  const JacobianCall s = wall_test::jacobian(Wall::OneSided, sym, 1, 5, 2);
+  const JacobianCall s = callJacobian(Wall::OneSided, sym, 1, 5, 2);
   expectEntries(s, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {2, 3}});
   EXPECT_EQ(searchCalls(), (std::vector<std::string>{"DLL_SEARCH_IM 2 1 1 1"}));
   for (double value : s.values) EXPECT_EQ(value, wall_test::kSentinel);
@@ -121,7 +133,7 @@ TEST(WallJacobianPlacement, ValuesGoOnlyIntoTheNamedColumn) {
   std::vector<double> two = twoSidedPars(C, R1, R2, R3);
   for (int64_t mode : {int64_t{2}, int64_t{3}, int64_t{99}}) {
     SCOPED_TRACE(mode);
-    const JacobianCall j = wall_test::jacobian(Wall::TwoSided, two, mode, 9, 3);
+    const JacobianCall j = callJacobian(Wall::TwoSided, two, mode, 9, 3);
     expectEntries(j, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {1, 3}, {3, 3}, {2, 4}, {3, 5}});
     // The capacity entry by dT/dt only; every other entry by the variable only.
     EXPECT_EQ(j.byTimeDerivative(1), -C);
@@ -139,24 +151,24 @@ TEST(WallJacobianPlacement, ValuesGoOnlyIntoTheNamedColumn) {
 TEST(WallJacobianPlacement, InputColumnsFollowTheOwnVariableCount) {
   vdi_test::useFreshStandinHost();
   std::vector<double> two = twoSidedPars(1.0, 1.0, 1.0, 1.0);
-  const JacobianCall j = wall_test::jacobian(Wall::TwoSided, two, 1, 9, 10);
+  const JacobianCall j = callJacobian(Wall::TwoSided, two, 1, 9, 10);
   EXPECT_EQ(j.column(8), 11);
   EXPECT_EQ(j.column(9), 12);
   std::vector<double> sym = oneSidedPars(1.0, 1.0);
-  const JacobianCall s = wall_test::jacobian(Wall::OneSided, sym, 2, 5, 6);
+  const JacobianCall s = callJacobian(Wall::OneSided, sym, 2, 5, 6);
   EXPECT_EQ(s.column(5), 7);
 }
 
 TEST(WallJacobianPlacement, WithoutCapacityTheSearchStartsFromZero) {
   vdi_test::useFreshStandinHost();
   std::vector<double> sym = oneSidedPars(0.0, 0.8);
-  const JacobianCall s = wall_test::jacobian(Wall::OneSided, sym, 2, 4, 2);
+  const JacobianCall s = callJacobian(Wall::OneSided, sym, 2, 4, 2);
   expectEntries(s, {{2, 1}, {1, 2}, {2, 2}, {2, 3}});
   EXPECT_EQ(searchCalls(), (std::vector<std::string>{"DLL_SEARCH_IM 2 1 0 0"}));
 
   vdi_test::useFreshStandinHost();
   std::vector<double> two = twoSidedPars(0.0, 0.4, 0.3, 0.1);
-  const JacobianCall j = wall_test::jacobian(Wall::TwoSided, two, 1, 8, 3);
+  const JacobianCall j = callJacobian(Wall::TwoSided, two, 1, 8, 3);
   expectEntries(j, {{2, 1}, {3, 1}, {1, 2}, {2, 2}, {1, 3}, {3, 3}, {2, 4}, {3, 5}});
   EXPECT_EQ(searchCalls(),
             (std::vector<std::string>{"DLL_SEARCH_IM 2 1 0 0", "DLL_SEARCH_IM 3 1 0 1"}));
@@ -167,23 +179,23 @@ TEST(WallJacobianPlacement, ExactZerosAreLeftOutWithoutASearchNotANumberIsKept) 
   // leaves them out and does not search for entry 2.
   vdi_test::useFreshStandinHost();
   std::vector<double> two = twoSidedPars(1.5e5, kInf, 0.3, 0.1);
-  const JacobianCall positions = wall_test::jacobian(Wall::TwoSided, two, 1, 9, 3);
+  const JacobianCall positions = callJacobian(Wall::TwoSided, two, 1, 9, 3);
   EXPECT_EQ(positions.count, 9);
   vdi_test::useFreshStandinHost();
-  const JacobianCall values = wall_test::jacobian(Wall::TwoSided, two, 2, 9, 3);
+  const JacobianCall values = callJacobian(Wall::TwoSided, two, 2, 9, 3);
   expectEntries(values, {{1, 1}, {3, 1}, {1, 2}, {2, 2}, {1, 3}, {3, 3}, {3, 5}});
   EXPECT_EQ(searchCalls(), (std::vector<std::string>{"DLL_SEARCH_IM 3 1 1 1"}));
 
   // R2 + R3 infinite: the side-b entries go the same way.
   vdi_test::useFreshStandinHost();
   std::vector<double> farB = twoSidedPars(1.5e5, 0.4, kInf, 0.1);
-  const JacobianCall b = wall_test::jacobian(Wall::TwoSided, farB, 2, 9, 3);
+  const JacobianCall b = callJacobian(Wall::TwoSided, farB, 2, 9, 3);
   expectEntries(b, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {3, 3}, {2, 4}});
 
   // R2 + R3 = 0 with both non-zero passes the gate and gives infinite values.
   vdi_test::useFreshStandinHost();
   std::vector<double> opposite = twoSidedPars(1.5e5, 0.4, 0.2, -0.2);
-  const JacobianCall o = wall_test::jacobian(Wall::TwoSided, opposite, 2, 9, 3);
+  const JacobianCall o = callJacobian(Wall::TwoSided, opposite, 2, 9, 3);
   EXPECT_EQ(o.count, 9);
   EXPECT_EQ(o.byVariable(3), -kInf);
   EXPECT_EQ(o.byVariable(9), kInf);
@@ -191,7 +203,7 @@ TEST(WallJacobianPlacement, ExactZerosAreLeftOutWithoutASearchNotANumberIsKept) 
   // Not a number passes every gate and is written.
   vdi_test::useFreshStandinHost();
   std::vector<double> sym = oneSidedPars(kNaN, kNaN);
-  const JacobianCall s = wall_test::jacobian(Wall::OneSided, sym, 2, 5, 2);
+  const JacobianCall s = callJacobian(Wall::OneSided, sym, 2, 5, 2);
   expectEntries(s, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {2, 3}});
   EXPECT_TRUE(std::isnan(s.byTimeDerivative(1)));
   EXPECT_TRUE(std::isnan(s.byVariable(2)));
@@ -200,7 +212,7 @@ TEST(WallJacobianPlacement, ExactZerosAreLeftOutWithoutASearchNotANumberIsKept) 
   // A zero resistance drops its entries from every mode.
   vdi_test::useFreshStandinHost();
   std::vector<double> shorted = oneSidedPars(2.0e4, 0.0);
-  const JacobianCall z = wall_test::jacobian(Wall::OneSided, shorted, 2, 5, 2);
+  const JacobianCall z = callJacobian(Wall::OneSided, shorted, 2, 5, 2);
   expectEntries(z, {{1, 1}, {1, 2}, {2, 2}});
   EXPECT_TRUE(searchCalls().empty());
 }
@@ -216,7 +228,7 @@ TEST(WallJacobianPlacement, AnExistingSlotIsOverwrittenAndTheListContinuesAfterI
   standinSearchOverride(1);
   const double C = 1.5e5, R1 = 0.4, R2 = 0.3, R3 = 0.1;
   std::vector<double> two = twoSidedPars(C, R1, R2, R3);
-  const JacobianCall j = wall_test::jacobian(Wall::TwoSided, two, 2, 9, 3);
+  const JacobianCall j = callJacobian(Wall::TwoSided, two, 2, 9, 3);
   expectEntries(j, {{3, 1}, {1, 2}, {2, 2}, {1, 3}, {3, 3}, {2, 4}, {3, 5}});
   EXPECT_EQ(j.byVariable(1), -1.0 / (R2 + R3));
   EXPECT_EQ(j.byTimeDerivative(1), -C);
@@ -233,7 +245,7 @@ TEST(WallJacobianPlacement, AFarSlotMovesTheRunningEnd) {
   vdi_test::useFreshStandinHost();
   standinSearchOverride(6);
   std::vector<double> sym = oneSidedPars(2.0e4, 0.8);
-  const JacobianCall s = wall_test::jacobian(Wall::OneSided, sym, 1, 12, 2);
+  const JacobianCall s = callJacobian(Wall::OneSided, sym, 1, 12, 2);
   EXPECT_EQ(s.count, 9);
   EXPECT_EQ(s.row(1), 1);
   for (int64_t i = 2; i <= 5; ++i) EXPECT_EQ(s.row(i), wall_test::kSentinelWord) << i;
@@ -281,7 +293,7 @@ TEST(WallJacobianPlacement, SlotsOutsideTheListAreNotWrittenTheCountFollowsTheRu
       std::vector<double> pars = c.wall == Wall::OneSided ? oneSidedPars(c.capacity, 0.8)
                                                           : twoSidedPars(c.capacity, 0.4, 0.3, 0.1);
       const int64_t own = wall_test::ownCount(c.wall);
-      const JacobianCall j = wall_test::jacobian(c.wall, pars, mode, c.listCapacity, own);
+      const JacobianCall j = callJacobian(c.wall, pars, mode, c.listCapacity, own);
       EXPECT_EQ(j.count, c.count);
       for (size_t i = 0; i < c.written.size(); ++i) {
         EXPECT_EQ(j.row(static_cast<int64_t>(i + 1)), c.written[i].row) << i + 1;
@@ -295,6 +307,199 @@ TEST(WallJacobianPlacement, SlotsOutsideTheListAreNotWrittenTheCountFollowsTheRu
       EXPECT_TRUE(j.guardIntact());
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Hosts whose search changes the counters it is passed.
+
+// What the scripted search answers and how it changes the counters.
+struct SearchScript {
+  std::vector<int64_t> slots;  // answer of call i; 0 or missing: usedCount + 1
+  int64_t usedAdd = 0;         // added to *usedCount after answering
+  bool usedToZero = false;     // or *usedCount := 0
+  int64_t searchAdd = 0;       // added to *searchCount
+};
+
+struct SearchArguments {
+  int64_t row, column, searchCount, usedCount, capacity;
+  bool operator==(const SearchArguments& o) const {
+    return row == o.row && column == o.column && searchCount == o.searchCount &&
+           usedCount == o.usedCount && capacity == o.capacity;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const SearchArguments& a) {
+  return out << "(row " << a.row << ", column " << a.column << ", searchCount " << a.searchCount
+             << ", usedCount " << a.usedCount << ", capacity " << a.capacity << ")";
+}
+
+SearchScript gScript;
+std::vector<SearchArguments> gSearches;
+
+int64_t scriptedSearch(int64_t* /*jacRowCol*/, const int64_t* jacCapacity, const int64_t* row,
+                       const int64_t* column, int64_t* searchCount, int64_t* usedCount) {
+  gSearches.push_back({*row, *column, *searchCount, *usedCount, *jacCapacity});
+  const size_t call = gSearches.size() - 1;
+  const int64_t scripted = call < gScript.slots.size() ? gScript.slots[call] : 0;
+  const int64_t slot = scripted != 0 ? scripted : *usedCount + 1;
+  *usedCount = gScript.usedToZero ? 0 : *usedCount + gScript.usedAdd;
+  *searchCount = *searchCount + gScript.searchAdd;
+  return slot;
+}
+
+// Puts the scripted search into the library's host table for one scope; the
+// stand-in's entry comes back at its end.
+class ScriptedSearchHost {
+ public:
+  explicit ScriptedSearchHost(const SearchScript& script)
+      : saved_(vdi::hostServices.entries[vdi::DLL_SEARCH_IM_ENTRY]) {
+    gScript = script;
+    gSearches.clear();
+    vdi::hostServices.entries[vdi::DLL_SEARCH_IM_ENTRY] =
+        reinterpret_cast<vdi::HostEntryAddress>(&scriptedSearch);
+  }
+  ~ScriptedSearchHost() { vdi::hostServices.entries[vdi::DLL_SEARCH_IM_ENTRY] = saved_; }
+  ScriptedSearchHost(const ScriptedSearchHost&) = delete;
+  ScriptedSearchHost& operator=(const ScriptedSearchHost&) = delete;
+
+ private:
+  vdi::HostEntryAddress saved_;
+};
+
+struct CounterCase {
+  const char* name;
+  Wall wall;
+  SearchScript script;
+  std::vector<SearchArguments> searches;  // as the host saw them
+  int64_t count;
+  std::vector<std::pair<int64_t, Entry>> written;  // slot, entry
+};
+
+TEST(WallJacobianPlacement, RunningEndFollowsTheUsedCountTheHostLeaves) {
+  const int64_t cap = 16;
+  const CounterCase cases[] = {
+      // Slot 2 while 4 more slots are reported used: the running end is the used
+      // count (5), which the second search sees; it ends at 9 and the six
+      // unsearched entries take slots 10 to 15.
+      {"used count grows past the slot",
+       Wall::TwoSided,
+       {{2, 2}, 4, false, 0},
+       {{2, 1, 1, 1, cap}, {3, 1, 1, 5, cap}},
+       15,
+       {{1, {1, 1}},
+        {2, {3, 1}},
+        {10, {1, 2}},
+        {11, {2, 2}},
+        {12, {1, 3}},
+        {13, {3, 3}},
+        {14, {2, 4}},
+        {15, {3, 5}}}},
+      {"one-sided, used count grows past the slot",
+       Wall::OneSided,
+       {{2}, 4, false, 0},
+       {{2, 1, 1, 1, cap}},
+       8,
+       {{1, {1, 1}}, {2, {2, 1}}, {6, {1, 2}}, {7, {2, 2}}, {8, {2, 3}}}},
+      // Slot 7 beyond a used count of 2: the slot is the running end and the
+      // second search sees 7; its used count 8 is then the end.
+      {"slot beyond the used count",
+       Wall::TwoSided,
+       {{7, 7}, 1, false, 0},
+       {{2, 1, 1, 1, cap}, {3, 1, 1, 7, cap}},
+       14,
+       {{1, {1, 1}},
+        {7, {3, 1}},
+        {9, {1, 2}},
+        {10, {2, 2}},
+        {11, {1, 3}},
+        {12, {3, 3}},
+        {13, {2, 4}},
+        {14, {3, 5}}}},
+      // The used count as it stands after the call, even when the host lowers
+      // it: the second answer (2) with a used count of 0 sets the end back to 2,
+      // and the unsearched entries overwrite the first searched one at slot 5.
+      {"host lowers the used count",
+       Wall::TwoSided,
+       {{5, 2}, 0, true, 0},
+       {{2, 1, 1, 1, cap}, {3, 1, 1, 5, cap}},
+       8,
+       {{1, {1, 1}},
+        {2, {3, 1}},
+        {3, {1, 2}},
+        {4, {2, 2}},
+        {5, {1, 3}},
+        {6, {3, 3}},
+        {7, {2, 4}},
+        {8, {3, 5}}}},
+      // A search count changed by the host is passed on as the host left it;
+      // it plays no part in the placement.
+      {"host changes the search count",
+       Wall::TwoSided,
+       {{}, 0, false, 10},
+       {{2, 1, 1, 1, cap}, {3, 1, 11, 2, cap}},
+       9,
+       {{1, {1, 1}},
+        {2, {2, 1}},
+        {3, {3, 1}},
+        {4, {1, 2}},
+        {5, {2, 2}},
+        {6, {1, 3}},
+        {7, {3, 3}},
+        {8, {2, 4}},
+        {9, {3, 5}}}},
+  };
+  const double C = 1.5e5, R1 = 0.4, R2 = 0.3, R3 = 0.1;
+  for (const CounterCase& c : cases) {
+    for (int64_t mode : {int64_t{1}, int64_t{2}}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", mode " << mode);
+      vdi_test::useFreshStandinHost();
+      std::vector<double> pars =
+          c.wall == Wall::OneSided ? oneSidedPars(C, R1) : twoSidedPars(C, R1, R2, R3);
+      JacobianCall j;
+      {
+        const ScriptedSearchHost host(c.script);
+        j = callJacobian(c.wall, pars, mode, cap, wall_test::ownCount(c.wall));
+      }
+      EXPECT_EQ(gSearches, c.searches);
+      EXPECT_EQ(j.count, c.count);
+      std::vector<bool> listed(static_cast<size_t>(cap + 1), false);
+      for (const auto& w : c.written) {
+        EXPECT_EQ(j.row(w.first), w.second.row) << "slot " << w.first;
+        EXPECT_EQ(j.column(w.first), w.second.column) << "slot " << w.first;
+        listed[static_cast<size_t>(w.first)] = true;
+      }
+      for (int64_t i = 1; i <= cap; ++i) {
+        if (listed[static_cast<size_t>(i)]) continue;
+        EXPECT_EQ(j.row(i), wall_test::kSentinelWord) << "slot " << i;
+        EXPECT_EQ(j.column(i), wall_test::kSentinelWord) << "slot " << i;
+        EXPECT_EQ(j.byVariable(i), wall_test::kSentinel) << "slot " << i;
+      }
+      if (mode == 2) {
+        // The unsearched entries carry their values where they were placed.
+        const int64_t first =
+            c.written[c.written.size() - (c.wall == Wall::OneSided ? 3 : 6)].first;
+        const std::vector<double> expected =
+            c.wall == Wall::OneSided
+                ? std::vector<double>{1.0, -1.0, 1.0 / R1}
+                : std::vector<double>{1.0, -1.0, 1.0, -1.0, 1.0 / R1, 1.0 / (R2 + R3)};
+        for (size_t k = 0; k < expected.size(); ++k) {
+          EXPECT_EQ(j.byVariable(first + static_cast<int64_t>(k)), expected[k]) << k;
+        }
+        EXPECT_EQ(j.byTimeDerivative(1), -C);
+      }
+      EXPECT_TRUE(j.guardIntact());
+      EXPECT_TRUE(searchCalls().empty());  // the stand-in's search was not asked
+    }
+  }
+  // The stand-in's own search is back in place (the records are cleared, the
+  // library's table is not bound again).
+  standinReset();
+  std::vector<double> pars = twoSidedPars(C, R1, R2, R3);
+  gSearches.clear();
+  const JacobianCall j = callJacobian(Wall::TwoSided, pars, 1, 9, 3);
+  EXPECT_EQ(j.count, 9);
+  EXPECT_TRUE(gSearches.empty());
+  EXPECT_EQ(searchCalls().size(), 2u);
 }
 
 // ---------------------------------------------------------------------------
@@ -323,8 +528,8 @@ TEST(WallJacobianValues, RebuiltJacobianMatchesCentralDifferences) {
     wall_test::prepare(w, 2, intPars.data(), realPars.data());
     ASSERT_EQ(standinCallCount(), 0);
 
-    const int64_t capacity = wall_test::jacobian(w, realPars, 0, 0, own).count;
-    const JacobianCall j = wall_test::jacobian(w, realPars, 2, capacity, own, 0.0);
+    const int64_t capacity = callJacobian(w, realPars, 0, 0, own).count;
+    const JacobianCall j = callJacobian(w, realPars, 2, capacity, own, 0.0);
     ASSERT_EQ(j.count, capacity);
     // Dense by-variable and by-time-derivative matrices from the list.
     const int columns = own + inputs;

@@ -6,11 +6,14 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "tests/envelope/wall_reference.h"
+#include "tests/envelope/wall_transcription.h"
 
 namespace {
 
@@ -318,6 +321,122 @@ TEST(WallDerivation, NotANumberPropagates) {
 }
 
 // ---------------------------------------------------------------------------
+// The order of the operations: bit for bit against the plain transcription.
+
+uint64_t bitsOf(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// Equal bits (so also the same not-a-number), shown in hexadecimal.
+void expectSameBits(double actual, double expected, const char* name) {
+  EXPECT_EQ(bitsOf(actual), bitsOf(expected))
+      << name << ": " << std::hex << bitsOf(actual) << " against " << bitsOf(expected);
+}
+
+void expectTranscribedBits(const std::vector<Layer>& layers, double area) {
+  const wall_test::TranscribedWall ref = wall_test::transcribedWall(layers, area);
+  const SymResult sym = deriveSym(layers, area);
+  expectSameBits(sym.C1, ref.C1, "C1");
+  expectSameBits(sym.R1, ref.R1, "R1 (one-sided)");
+  const TwoSidedResult two = deriveTwoSided(layers, area);
+  expectSameBits(two.C1korr, ref.C1korr, "C1korr");
+  expectSameBits(two.R1, ref.R1, "R1");
+  expectSameBits(two.R2, ref.R2, "R2");
+  expectSameBits(two.R3, ref.R3, "R3");
+}
+
+struct BitwiseCase {
+  const char* name;
+  std::vector<Layer> layers;
+  double area;
+  int days;  // the period the transcription chooses
+};
+
+TEST(WallDerivationBits, StacksOfOneToFiveLayersRoundExactlyAsWritten) {
+  const Layer concrete = {0.2, 1.7, 2400.0, 880.0};
+  const Layer insulation = {0.1, 0.04, 30.0, 1500.0};
+  const Layer timber = {0.1, 0.13, 500.0, 1600.0};
+  const Layer plaster = {0.015, 0.7, 1400.0, 1000.0};
+  const BitwiseCase cases[] = {
+      {"concrete", wall_test::concreteLayer(), 5.3, 7},
+      {"thin concrete", {{0.005, 1.7, 2400.0, 880.0}}, 2.7, 7},
+      {"insulation on side b", wall_test::insulatedWall(), 11.3, 7},
+      {"insulation on side a", wall_test::reversed(wall_test::insulatedWall()), 11.3, 2},
+      {"insulation before timber", {{0.2, 0.04, 30.0, 1500.0}, {0.3, 0.13, 500.0, 1600.0}}, 1.9, 2},
+      {"plaster, concrete, insulation",
+       {{0.015, 0.7, 1400.0, 1000.0}, concrete, {0.08, 0.035, 20.0, 1400.0}},
+       3.7,
+       7},
+      {"insulation before two timber layers",
+       {{0.2, 0.04, 30.0, 1500.0}, timber, {0.2, 0.13, 500.0, 1600.0}},
+       4.3,
+       2},
+      {"four layers", {{0.02, 0.7, 1200.0, 1000.0}, concrete, insulation, plaster}, 6.1, 7},
+      {"four layers, insulation first",
+       {insulation, insulation, {0.15, 0.13, 500.0, 1600.0}, {0.15, 0.13, 500.0, 1600.0}},
+       2.9,
+       2},
+      {"five layers",
+       {plaster,
+        {0.175, 2.1, 2400.0, 1000.0},
+        {0.12, 0.035, 25.0, 1450.0},
+        {0.04, 0.13, 600.0, 1600.0},
+        {0.0125, 0.25, 900.0, 1000.0}},
+       9.7,
+       7},
+      {"five layers, insulation first",
+       {{0.05, 0.04, 30.0, 1500.0},
+        {0.15, 0.04, 30.0, 1500.0},
+        timber,
+        {0.15, 0.13, 500.0, 1600.0},
+        {0.01, 0.7, 1200.0, 1000.0}},
+       3.3,
+       2},
+  };
+  for (const BitwiseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(wall_test::transcribedWall(c.layers, c.area).days, c.days);
+    expectTranscribedBits(c.layers, c.area);
+  }
+}
+
+TEST(WallDerivationBits, SeededRandomStacksRoundExactlyAsWritten) {
+  // A fixed seed: the same stacks on every run.  Both periods occur.
+  std::mt19937_64 generator(20780);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int shortPeriods = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int n = 1 + trial % 5;
+    std::vector<Layer> layers;
+    for (int i = 0; i < n; ++i) {
+      layers.push_back({0.005 + 0.4 * unit(generator), 0.02 + 2.5 * unit(generator),
+                        10.0 + 2500.0 * unit(generator), 500.0 + 1500.0 * unit(generator)});
+    }
+    const double area = 0.5 + 20.0 * unit(generator);
+    SCOPED_TRACE(trial);
+    if (wall_test::transcribedWall(layers, area).days == 2) ++shortPeriods;
+    expectTranscribedBits(layers, area);
+    if (HasFailure()) break;  // the first stack that differs tells enough
+  }
+  EXPECT_GT(shortPeriods, 0);
+  EXPECT_LT(shortPeriods, 400);
+}
+
+TEST(WallDerivationBits, DefaultConcreteWallHasItsKnownBits) {
+  const SymResult sym = deriveSym(wall_test::concreteLayer(), 5.3);
+  EXPECT_EQ(bitsOf(sym.C1), 0x41299dfb5f0880dfu);
+  EXPECT_EQ(bitsOf(sym.R1), 0x3f66bac31206ede2u);
+  const TwoSidedResult two = deriveTwoSided(wall_test::concreteLayer(), 5.3);
+  EXPECT_EQ(bitsOf(two.C1korr), 0x412ebc7b3e91587bu);
+  EXPECT_EQ(bitsOf(two.R1), 0x3f66bac31206ede2u);
+  // One layer is symmetric, and the two side formulas round alike.
+  EXPECT_EQ(bitsOf(two.R2), 0x3f66bac31206ede2u);
+  EXPECT_EQ(bitsOf(two.R3), 0x3f86bb0dd7dfd6a2u);
+}
+
+// ---------------------------------------------------------------------------
 
 struct PeriodCase {
   double qR, qC;
@@ -392,6 +511,100 @@ TEST(WallMatrixProduct, NonPositiveOrderChangesNothing) {
       vdi::matProductAccumulate(&k, P, M, &step);
       EXPECT_EQ(P[0], 5.0);
       EXPECT_EQ(P[3], 8.0);
+    }
+  }
+}
+
+// Small integers, column-major k x k: every product and sum is exact.
+std::vector<double> integerMatrix(int64_t k, int seed) {
+  std::vector<double> m(static_cast<size_t>(k * k));
+  for (size_t e = 0; e < m.size(); ++e)
+    m[e] = static_cast<double>((static_cast<int>(e) * seed) % 7 - 3);
+  return m;
+}
+
+TEST(WallMatrixProduct, FirstStepCopiesWhateverTheOrder) {
+  // Above the order the product's temporary holds, step 1 still copies M; a
+  // guard after P stays as it was.
+  for (int64_t k : {vdi::kMaxProductOrder, vdi::kMaxProductOrder + 1, int64_t{40}}) {
+    SCOPED_TRACE(k);
+    const std::vector<double> M = integerMatrix(k, 5);
+    std::vector<double> P(static_cast<size_t>(k * k + 4), 99.0);
+    const int64_t first = 1;
+    vdi::matProductAccumulate(&k, P.data(), M.data(), &first);
+    EXPECT_EQ(0, std::memcmp(P.data(), M.data(), M.size() * sizeof(double)));
+    for (size_t e = M.size(); e < P.size(); ++e) EXPECT_EQ(P[e], 99.0);
+  }
+}
+
+TEST(WallMatrixProduct, ProductUpToTheLimitBeyondItNothing) {
+  // At the largest order the product is formed in full; one more and a product
+  // step leaves P as it was (its temporary would not fit).
+  const int64_t k = vdi::kMaxProductOrder;
+  const std::vector<double> A = integerMatrix(k, 3);
+  const std::vector<double> B = integerMatrix(k, 5);
+  std::vector<double> P = A;
+  const int64_t step = 2;
+  vdi::matProductAccumulate(&k, P.data(), B.data(), &step);
+  for (int64_t i = 0; i < k; ++i) {
+    for (int64_t j = 0; j < k; ++j) {
+      double expected = 0.0;
+      for (int64_t m = 0; m < k; ++m) expected += A[m * k + i] * B[j * k + m];
+      EXPECT_EQ(P[j * k + i], expected) << i << "," << j;
+    }
+  }
+
+  const int64_t over = k + 1;
+  const std::vector<double> C = integerMatrix(over, 3);
+  std::vector<double> Q = C;
+  vdi::matProductAccumulate(&over, Q.data(), integerMatrix(over, 5).data(), &step);
+  EXPECT_EQ(Q, C);
+}
+
+TEST(WallComplexProduct, FirstStepCopiesWhateverTheOrderProductUpToTheLimit) {
+  using CF = std::complex<float>;
+  for (int64_t k : {vdi::kMaxProductOrder + 1, int64_t{33}}) {
+    SCOPED_TRACE(k);
+    std::vector<float> M(static_cast<size_t>(2 * k * k));
+    for (size_t e = 0; e < M.size(); ++e) M[e] = static_cast<float>(static_cast<int>(e % 11) - 5);
+    std::vector<float> P(M.size() + 4, -7.0f);
+    const int64_t first = 1;
+    vdi::cmatProductAccumulate(&k, P.data(), M.data(), &first);
+    EXPECT_EQ(0, std::memcmp(P.data(), M.data(), M.size() * sizeof(float)));
+    for (size_t e = M.size(); e < P.size(); ++e) EXPECT_EQ(P[e], -7.0f);
+    // A product step beyond the limit changes nothing.
+    std::vector<float> before = P;
+    const int64_t step = 3;
+    vdi::cmatProductAccumulate(&k, P.data(), M.data(), &step);
+    EXPECT_EQ(P, before);
+  }
+
+  // At the limit: against std::complex<float> arithmetic on small integers,
+  // where every operation is exact.
+  const int64_t k = vdi::kMaxProductOrder;
+  std::vector<CF> A(static_cast<size_t>(k * k));
+  std::vector<CF> B(A.size());
+  for (size_t e = 0; e < A.size(); ++e) {
+    const int i = static_cast<int>(e);
+    A[e] = CF(static_cast<float>(i % 5 - 2), static_cast<float>(i % 3 - 1));
+    B[e] = CF(static_cast<float>(i % 4 - 1), static_cast<float>(i % 7 - 3));
+  }
+  std::vector<float> P(2 * A.size());
+  std::vector<float> M(2 * B.size());
+  for (size_t e = 0; e < A.size(); ++e) {
+    P[2 * e] = A[e].real();
+    P[2 * e + 1] = A[e].imag();
+    M[2 * e] = B[e].real();
+    M[2 * e + 1] = B[e].imag();
+  }
+  const int64_t step = 2;
+  vdi::cmatProductAccumulate(&k, P.data(), M.data(), &step);
+  for (int64_t i = 0; i < k; ++i) {
+    for (int64_t j = 0; j < k; ++j) {
+      CF expected = 0.0f;
+      for (int64_t m = 0; m < k; ++m) expected += A[m * k + i] * B[j * k + m];
+      EXPECT_EQ(P[2 * (j * k + i)], expected.real()) << i << "," << j;
+      EXPECT_EQ(P[2 * (j * k + i) + 1], expected.imag()) << i << "," << j;
     }
   }
 }

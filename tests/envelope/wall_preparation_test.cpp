@@ -183,6 +183,43 @@ TEST(WallPreparation, DerivedValuesDrawAtMostOneMessageCapacityFirst) {
   }
 }
 
+struct OneResistanceCase {
+  const char* name;
+  int failing;  // position in realPars of the one resistance that is not positive
+  std::vector<Layer> layers;
+};
+
+TEST(WallPreparation, EachResistanceAloneDrawsTheResistanceMessage) {
+  // Each stack gives a positive C1korr and exactly one resistance <= 0.
+  const OneResistanceCase cases[] = {
+      {"R1 only",
+       2,
+       {{-0.0448539, 0.385369, 539.335, 685.504}, {0.114285, 1.05611, 2478.67, 1365.27}}},
+      {"R2 only",
+       3,
+       {{0.293212, 0.476655, 2427.38, 919.402}, {-0.0489268, 0.112827, 29.5749, 1335.08}}},
+      {"R3 only",
+       4,
+       {{0.0596485, 0.103291, 1435.11, 830.65}, {-0.029486, 1.32912, 2423.96, 695.466}}},
+  };
+  for (const OneResistanceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Prepared p = prepareStack(Wall::TwoSided, 2, c.layers, 2.0, 2);
+    EXPECT_GT(p.realPars[1], 0.0);
+    for (int i = 2; i <= 4; ++i) {
+      const double R = p.realPars[static_cast<size_t>(i)];
+      EXPECT_TRUE(std::isfinite(R)) << "position " << i;
+      if (i == c.failing) {
+        EXPECT_LE(R, 0.0) << "position " << i;
+      } else {
+        EXPECT_GT(R, 0.0) << "position " << i;
+      }
+    }
+    expectOneError("Resistance <= 0");
+    EXPECT_EQ(standinErrorLength(0), 15);
+  }
+}
+
 TEST(WallPreparation, CapacityAndResistanceBothFailingStillGiveOneMessage) {
   const std::vector<Layer> layers = {{0.01, 0.04, 30.0, 880.0}, {-0.1, 0.04, 30.0, 880.0}};
   const Prepared p = prepareStack(Wall::TwoSided, 2, layers, 2.0, 2);
