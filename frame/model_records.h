@@ -211,4 +211,10 @@ inline bool wantsValues(const SparseJacobian& jac) { return jac.mode >= kJacValu
 // Ends the walk: jacCount := the running end.
 inline void finishJacobian(const SparseJacobian& jac, int64_t* jacCount) { *jacCount = jac.count; }
 
+// Process-wide scratch of the Jacobians that propagate derivatives through
+// their equations; each user clears the part it needs before use and keeps
+// nothing in it between calls.
+constexpr int64_t kDerivativeWorkAreaSize = 1000;
+extern double derivativeWorkArea[kDerivativeWorkAreaSize];
+
 }  // namespace vdi

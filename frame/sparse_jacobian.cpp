@@ -3,6 +3,8 @@
 
 namespace vdi {
 
+double derivativeWorkArea[kDerivativeWorkAreaSize];
+
 SparseJacobian beginJacobian(const int64_t* jacMode, const int64_t* jacCapacity,
                              int64_t* jacRowCol, double* jacValues) {
   SparseJacobian jac;

@@ -1,6 +1,8 @@
 // Stand-in for the host's kernel library: error reports, simulation time and
 // start flags, events, the sparse-list search and the entries the library binds
-// but never calls.  Built without some entries when STANDIN_PARTIAL is defined.
+// but never calls.  Built without its guard entry DLL_EVENT when
+// STANDIN_LACKS_GUARD is defined, and without DLL_SEARCH_IM when
+// STANDIN_LACKS_SERVICES is.
 #include <cstdio>
 
 #include "host_standin/standin_state.h"
@@ -34,7 +36,7 @@ STANDIN_API double DLL_EVENTN(const double* variable, const double* function) {
   return standinRecordEvent(*variable, *function);
 }
 
-#ifndef STANDIN_PARTIAL
+#ifndef STANDIN_LACKS_SERVICES
 // The slot of (row, column) among the used slots, or the next free one.
 STANDIN_API int64_t DLL_SEARCH_IM(int64_t* jacRowCol, const int64_t* jacCapacity,
                                   const int64_t* row, const int64_t* column, int64_t* searchCount,
@@ -48,6 +50,9 @@ STANDIN_API int64_t DLL_SEARCH_IM(int64_t* jacRowCol, const int64_t* jacCapacity
   return *usedCount + 1;
 }
 
+#endif
+
+#ifndef STANDIN_LACKS_GUARD
 STANDIN_API void DLL_EVENT() { record("DLL_EVENT"); }
 #endif
 

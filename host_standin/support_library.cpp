@@ -1,6 +1,7 @@
 // Stand-in for the host's support library: memory blocks, the non-local exit and
-// the process-wide store of global values.  Built without some entries when
-// STANDIN_PARTIAL is defined, to exercise the library's binding rules.
+// the process-wide store of global values.  Built without its guard entry
+// allocBlock when STANDIN_LACKS_GUARD is defined, and without throw0 and
+// DLL_GLOB_READ when STANDIN_LACKS_SERVICES is, to exercise the binding rules.
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 #include "host_standin/standin_state.h"
 
 namespace {
-#ifndef STANDIN_PARTIAL
+#ifndef STANDIN_LACKS_GUARD
 // The host owns the blocks it hands out and frees them when it ends.
 struct BlockPool {
   std::vector<void*> blocks;
@@ -29,7 +30,7 @@ void record(const char* format, long long a = 0, long long b = 0) {
 }
 }  // namespace
 
-#ifndef STANDIN_PARTIAL
+#ifndef STANDIN_LACKS_GUARD
 STANDIN_API void* allocBlock(int64_t size) {
   record("allocBlock %lld", size);
   if (standinAllocFailing() || size <= 0) return nullptr;
@@ -37,7 +38,9 @@ STANDIN_API void* allocBlock(int64_t size) {
   blocks().push_back(block);  // owned by the host; the library never frees it
   return block;
 }
+#endif
 
+#ifndef STANDIN_LACKS_SERVICES
 STANDIN_API void throw0() {
   record("throw0");
   int serial = standinNextThrowSerial();
@@ -65,7 +68,7 @@ STANDIN_API void DLL_GLOB_STORE(const int64_t* key, const void* value, const int
   standinGlobWrite(*key, value, *bytes);
 }
 
-#ifndef STANDIN_PARTIAL
+#ifndef STANDIN_LACKS_SERVICES
 STANDIN_API int64_t DLL_GLOB_READ(const int64_t* key, void* destination, const int64_t* bytes) {
   record("DLL_GLOB_READ %lld %lld", *key, *bytes);
   return standinGlobRead(*key, destination, *bytes);

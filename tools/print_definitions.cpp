@@ -8,24 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "host_standin/model_library.h"
+
 namespace {
 
-using InitEntry = void (*)();
-using DefEntry = void (*)(const int64_t*, int64_t*, double*, char*, int64_t*, int64_t*, int64_t*,
-                          int64_t*, int64_t*, int64_t*, int64_t*, int64_t*, int64_t*, int64_t*,
-                          int64_t*, int64_t*, char*, char*, char*, int64_t*, void*, void*, int64_t,
-                          int64_t, int64_t, int64_t, int64_t);
-
-constexpr int64_t kTextLength = 30;
-constexpr int64_t kMaxBlocks = 8;
+using vdi_host::DefEntry;
+using vdi_host::InitEntry;
+using vdi_host::kMaxBlocks;
+using vdi_host::kTextLength;
 constexpr int64_t kMaxNames = 600;
 constexpr int64_t kMaxLayout = 400;
-
-std::string trimmed(const char* text, int64_t length) {
-  std::string s(text, static_cast<size_t>(length));
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
 
 const char* const kCountNames[8] = {"own variables", "states",          "inputs",
                                     "discrete vars", "locals",          "links",
@@ -35,7 +27,7 @@ void printList(const char* title, const std::vector<char>& text, int64_t count) 
   std::printf("  %s (%lld):\n", title, static_cast<long long>(count));
   for (int64_t i = 0; i < count; ++i) {
     std::printf("    %3lld  %s\n", static_cast<long long>(i + 1),
-                trimmed(&text[static_cast<size_t>(i * kTextLength)], kTextLength).c_str());
+                vdi_host::trimmedText(&text[static_cast<size_t>(i * kTextLength)], kTextLength).c_str());
   }
 }
 
@@ -59,13 +51,13 @@ void printModel(DefEntry modDef, int64_t index) {
     return;
   }
   std::printf("model %lld: %s  (interface version %.4f)\n", static_cast<long long>(index),
-              trimmed(typeName, kTextLength).c_str(), version);
+              vdi_host::trimmedText(typeName, kTextLength).c_str(), version);
   std::printf("  blocks: %lld, of which derived: %lld\n", static_cast<long long>(nBlocks),
               static_cast<long long>(nDerived));
   int64_t nVariables = 0, nParameters = nBlocks - 1;
   for (int64_t b = 0; b < nBlocks && b < kMaxBlocks; ++b) {
     std::printf("  block %lld %-12s", static_cast<long long>(b + 1),
-                trimmed(&blocks[static_cast<size_t>(b * kTextLength)], kTextLength).c_str());
+                vdi_host::trimmedText(&blocks[static_cast<size_t>(b * kTextLength)], kTextLength).c_str());
     for (int k = 0; k < 8; ++k) {
       std::printf(" %s %lld%s", kCountNames[k], static_cast<long long>(counts[k][b]),
                   k < 7 ? "," : "\n");

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -110,6 +111,23 @@ void kernelWithoutGuardIsLookedUpEveryTime() {
   finish();
 }
 
+// A library without its guard entry is bound again at every MOD_INIT, the
+// other library (with its guard) is not.
+void libraryLackingOnlyItsGuard(const char* support, const char* kernel, vdi::HostEntry guard,
+                                vdi::HostEntry ofThatLibrary, vdi::HostEntry ofTheOther) {
+  preload(support);
+  preload(kernel);
+  vdi::bindHostServices();
+  check(!bound(guard), std::string("guard bound: ") + vdi::hostEntryNames[guard]);
+  check(bound(ofThatLibrary), "entry of the guardless library missing");
+  hostServices.entries[ofThatLibrary] = kMarker;
+  hostServices.entries[ofTheOther] = kMarker;
+  vdi::bindHostServices();
+  check(hostServices.entries[ofThatLibrary] != kMarker, "guardless library not looked up again");
+  check(hostServices.entries[ofTheOther] == kMarker, "guarded library looked up again");
+  finish();
+}
+
 void noLibraryBindsNothing() {
   vdi::bindHostServices();
   vdi::bindHostServices();
@@ -129,6 +147,13 @@ void supportWithoutAllocBlockOrThrow0Aborts() {
   double value = 1.0;
   check(vdi::hostGlobRead(&key, &value, &bytes) == 0 && value == 1.0, "empty read succeeded");
   if (!problems.empty()) finish();
+  // The process ends by SIGABRT; its handler checks what reached the host first.
+  std::signal(SIGABRT, [](int) {
+    const bool reported = standinErrorCount() == 1 &&
+                          std::strcmp(standinErrorText(0), "Memory allocation failed") == 0 &&
+                          standinErrorLength(0) == 24;
+    std::_Exit(reported ? 0 : 5);
+  });
   const int64_t provided = 1000, required = 1001;
   vdi::checkDerivativeHeap(&provided, &required);  // no block, no throw0: abort
   std::exit(4);
@@ -146,12 +171,26 @@ TEST(Binding, LibraryLackingItsGuardIsLookedUpAgainAndMissingEntriesStayEmpty) {
   EXPECT_EXIT(kernelWithoutGuardIsLookedUpEveryTime(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST(Binding, SupportLibraryWithoutItsGuardIsBoundAgainEveryTime) {
+  EXPECT_EXIT(libraryLackingOnlyItsGuard(STANDIN_GUARDLESS_SUPPORT, STANDIN_KERNEL,
+                                         vdi::ALLOC_BLOCK_ENTRY, vdi::DLL_GLOB_START_ENTRY,
+                                         vdi::DLL_INFOFLOAT_ENTRY),
+              ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Binding, KernelLibraryWithoutItsGuardIsBoundAgainEveryTime) {
+  EXPECT_EXIT(libraryLackingOnlyItsGuard(STANDIN_SUPPORT, STANDIN_GUARDLESS_KERNEL,
+                                         vdi::DLL_EVENT_ENTRY, vdi::DLL_SEARCH_IM_ENTRY,
+                                         vdi::THROW0_ENTRY),
+              ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Binding, WithoutHostLibrariesEveryEntryStaysEmpty) {
   EXPECT_EXIT(noLibraryBindsNothing(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Binding, FatalPathWithoutBlockOrThrow0EndsTheProcessAfterReporting) {
-  EXPECT_EXIT(supportWithoutAllocBlockOrThrow0Aborts(), ::testing::KilledBySignal(SIGABRT), "");
+  EXPECT_EXIT(supportWithoutAllocBlockOrThrow0Aborts(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/model_records.h"
+#include "tests/support/layout_grammar.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -86,29 +87,28 @@ TEST(DefinitionWriter, ZeroLengthFieldsAreLeftAlone) {
   EXPECT_EQ(none.layoutLength, 24) << "the numeric fields are still written";
 }
 
-// The rules that tie names to counts and the layout grammar, checked on the
-// fixture; every model's test applies the same checks to its own description.
-TEST(DefinitionWriter, FixtureFollowsTheCountRulesAndTheLayoutGrammar) {
-  int64_t names = 0, parameters = kFixture.nBlocks - 1;
-  for (int64_t b = 0; b < kFixture.nBlocks; ++b) {
-    const vdi::BlockCounts& c = kFixture.blockCounts[b];
-    names += c.nOwnVars + c.nInputs + c.nDiscreteVars + c.nLocalVars + c.nLinks;
-    parameters += c.nRealPars;
+// The rules that tie names to counts and the layout grammar, checked on what
+// the writer wrote.
+TEST(DefinitionWriter, WrittenRecordFollowsTheCountRulesAndTheLayoutGrammar) {
+  DefinitionCapture def;
+  def.call(fixtureDef);
+  int64_t names = 0, parameters = def.nBlocks - 1, links = 0;
+  for (int64_t b = 0; b < def.nBlocks; ++b) {
+    names += def.counts[vdi_test::kOwn][b] + def.counts[vdi_test::kInput][b] +
+             def.counts[vdi_test::kDiscrete][b] + def.counts[vdi_test::kLocal][b] +
+             def.counts[vdi_test::kLink][b];
+    parameters += def.counts[vdi_test::kReal][b];
+    links += def.counts[vdi_test::kLink][b];
   }
-  EXPECT_EQ(names, kFixture.nVariableNames);
-  EXPECT_EQ(parameters, kFixture.nParameterNames);
-  // Header, then records 3, owner, 99, slots, 0, then a final 0.
-  int64_t w = 2, records = 0;
-  while (kLayout[w] == vdi::kLinkRecordStart) {
-    EXPECT_EQ(kLayout[w + 2], vdi::kLinkTypeCode);
-    w += 3;
-    while (kLayout[w] != 0) ++w;
-    ++w;
-    ++records;
-  }
-  EXPECT_EQ(records, 3);
-  EXPECT_EQ(w, kFixture.layoutLength - 1);
-  EXPECT_EQ(kLayout[w], 0);
+  EXPECT_EQ(def.variableNames(names).back(), "Out2SepLeak");
+  EXPECT_EQ(def.variableName(names), std::string(30, '#'));
+  EXPECT_EQ(def.parameterName(parameters - 1).substr(0, 5), "AVery");
+  EXPECT_EQ(def.parameterName(parameters), std::string(30, '#'));
+  const int64_t coreVariables = def.counts[vdi_test::kOwn][0] + def.counts[vdi_test::kInput][0] +
+                                def.counts[vdi_test::kDiscrete][0] + def.counts[vdi_test::kLocal][0];
+  EXPECT_EQ(vdi_test::layoutGrammarProblems(def.linkLayout, def.layoutLength, def.nBlocks, links,
+                                            coreVariables),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -23,20 +23,22 @@ struct Lists {
   }
 };
 
-// Walks four entries: the second is -0.0, the third NaN, the fourth a rate entry.
+// Walks five entries: the second is -0.0, the third NaN, the fourth a rate
+// entry, the fifth +0.0.
 void walk(int64_t mode, Lists& lists, int64_t capacity = kCapacity) {
   vdi::SparseJacobian jac = vdi::beginJacobian(&mode, &capacity, lists.rowCol, lists.values);
   vdi::emitJacobianEntry(jac, 1, 1, 2.5);
   vdi::emitJacobianEntry(jac, 1, 2, -0.0);
   vdi::emitJacobianEntry(jac, 2, 3, kNaN);
   vdi::emitJacobianEntry(jac, 2, 1, -4.0, vdi::kByTimeDerivative);
+  vdi::emitJacobianEntry(jac, 3, 3, 0.0);
   vdi::finishJacobian(jac, &lists.count);
 }
 
 TEST(SparseJacobian, ModeZeroCountsAndWritesNothingElse) {
   Lists lists;
   walk(0, lists);
-  EXPECT_EQ(lists.count, 4);
+  EXPECT_EQ(lists.count, 5);
   for (int64_t v : lists.rowCol) EXPECT_EQ(v, vdi_test::kSentinelInt);
   for (double v : lists.values) EXPECT_EQ(v, kUnwritten);
 }
@@ -44,9 +46,11 @@ TEST(SparseJacobian, ModeZeroCountsAndWritesNothingElse) {
 TEST(SparseJacobian, ModeOneWritesPositionsColumnByColumn) {
   Lists lists;
   walk(1, lists);
-  EXPECT_EQ(lists.count, 4);
+  EXPECT_EQ(lists.count, 5);
+  // The fifth entry lies beyond the capacity of 4.
   const int64_t expected[8] = {1, 1, 2, 2, 1, 2, 3, 1};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(lists.rowCol[i], expected[i]) << i;
+  EXPECT_EQ(lists.rowCol[8], vdi_test::kSentinelInt);
   for (double v : lists.values) EXPECT_EQ(v, kUnwritten);
 }
 
@@ -73,7 +77,7 @@ TEST(SparseJacobian, ModeTwoLeavesOutExactZerosKeepsNaNAndWritesOnlyTheNamedColu
 TEST(SparseJacobian, NothingIsStoredBeyondTheCapacityButTheCountStays) {
   Lists lists;
   walk(1, lists, 2);
-  EXPECT_EQ(lists.count, 4);
+  EXPECT_EQ(lists.count, 5);
   // Capacity 2: rows at 0..1, columns at 2..3; everything else untouched.
   const int64_t expected[4] = {1, 1, 1, 2};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(lists.rowCol[i], expected[i]);
@@ -105,7 +109,7 @@ TEST(SparseJacobian, ExplicitSlotsOutsideTheListAreSkipped) {
 TEST(SparseJacobian, NegativeModeOnlyCounts) {
   Lists lists;
   walk(-1, lists);
-  EXPECT_EQ(lists.count, 4);
+  EXPECT_EQ(lists.count, 5);
   for (int64_t v : lists.rowCol) EXPECT_EQ(v, vdi_test::kSentinelInt);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/library/library_definition.h"
+#include "tests/support/layout_grammar.h"
 
 namespace {
 
@@ -53,59 +54,15 @@ TEST(Definitions, LinkLayoutFollowsItsGrammar) {
     Definition def;
     if (!def.read(index)) continue;
     SCOPED_TRACE(def.typeName);
-    const std::vector<int64_t>& w = def.layout;
-    ASSERT_GE(def.layoutLength, 3);
-    ASSERT_LE(def.layoutLength, static_cast<int64_t>(w.size()));
-    EXPECT_EQ(w[static_cast<size_t>(def.layoutLength)], vdi_host::kUnwrittenWord);
-    const bool residualForm = w[1] == 0;
-    size_t at = residualForm ? 2 : 4;
-    if (!residualForm) {
-      EXPECT_EQ((std::vector<int64_t>{w[0], w[1], w[2], w[3]}), (std::vector<int64_t>{1, 2, 2, 1}));
-    }
-    EXPECT_EQ(w[0], 1);
-    // CORE's non-link variables, which a CORE-owned slot may name.
+    int64_t links = 0;
+    for (int64_t b = 0; b < def.nBlocks; ++b) links += def.nLinks[b];
     const int64_t coreVariables =
         def.nOwnVars[0] + def.nInputs[0] + def.nDiscreteVars[0] + def.nLocalVars[0];
-    int64_t links = 0;
-    while (w[at] == 3) {
-      const int64_t owner = w[at + 1];
-      EXPECT_GE(owner, 1);
-      EXPECT_LE(owner, def.nBlocks);
-      EXPECT_EQ(w[at + 2], 99);
-      at += 3;
-      int64_t members = 0;
-      while (w[at] != 0) {
-        if (owner == 1) {
-          const int64_t slot = w[at];
-          if (slot == -1 || slot == -2) {
-            EXPECT_GT(members, 0) << "a flow marker follows a member";
-            ++at;
-            EXPECT_GE(w[at], 1);
-            EXPECT_LE(w[at], coreVariables);
-          } else if (slot == -3) {
-            EXPECT_GT(members, 0);
-          } else {
-            EXPECT_GE(slot, 1);
-            EXPECT_LE(slot, coreVariables);
-            ++members;
-          }
-          ++at;
-        } else {
-          EXPECT_GE(w[at], 1);  // block number, then number or marker
-          at += 2;
-          ++members;
-        }
-        ASSERT_LT(at, static_cast<size_t>(def.layoutLength));
-      }
-      EXPECT_GT(members, 0);
-      ++at;
-      ++links;
-    }
-    int64_t declared = 0;
-    for (int64_t b = 0; b < def.nBlocks; ++b) declared += def.nLinks[b];
-    EXPECT_EQ(links, declared);
-    EXPECT_EQ(w[at], 0);
-    EXPECT_EQ(static_cast<int64_t>(at) + 1, def.layoutLength);
+    EXPECT_EQ(vdi_test::layoutGrammarProblems(def.layout, def.layoutLength, def.nBlocks, links,
+                                              coreVariables),
+              std::vector<std::string>{});
+    ASSERT_LT(def.layoutLength, static_cast<int64_t>(def.layout.size()));
+    EXPECT_EQ(def.layout[static_cast<size_t>(def.layoutLength)], vdi_host::kUnwrittenWord);
   }
 }
 

@@ -32,7 +32,7 @@ struct DefCall {
   int64_t found = 12345;
   double version = -1.0;
   char typeName[16];
-  int64_t words[12][8];
+  int64_t words[12][vdi_host::kMaxBlocks];
   std::vector<int64_t> layout = std::vector<int64_t>(64, 777);
   std::vector<char> texts = std::vector<char>(3 * 30 * 200, '#');
   void call(int64_t index) {

@@ -15,7 +15,7 @@ bool Definition::read(int64_t index) {
   int64_t found = 0;
   char type[kTextLength];
   layout.assign(500, kUnwrittenWord);
-  blockNames.assign(16 * kTextLength, kUnwrittenChar);
+  blockNames.assign(kMaxBlocks * kTextLength, kUnwrittenChar);
   variableNames.assign(kMaxNames * kTextLength, kUnwrittenChar);
   parameterNames.assign(kMaxNames * kTextLength, kUnwrittenChar);
   int64_t spare19 = 0, spare20 = 0;
@@ -25,8 +25,7 @@ bool Definition::read(int64_t index) {
                 &nReserved, &spare19, &spare20, kTextLength, kTextLength, kTextLength, kTextLength,
                 0);
   if (found == 0) return false;
-  typeName = std::string(type, kTextLength);
-  typeName.erase(typeName.find_last_not_of(' ') + 1);
+  typeName = trimmedText(type, kTextLength);
   return true;
 }
 
@@ -40,9 +39,7 @@ int64_t Definition::countNames(const std::vector<char>& texts) const {
 }
 
 std::string Definition::name(const std::vector<char>& texts, int64_t i) const {
-  std::string s(&texts[static_cast<size_t>(i * kTextLength)], kTextLength);
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
+  return trimmedText(&texts[static_cast<size_t>(i * kTextLength)], kTextLength);
 }
 
 Attributes readAttributes(int64_t index, int64_t mode) {

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "host_standin/model_library.h"
+
 namespace vdi_host {
 
 constexpr int64_t kUnwrittenWord = 0x5A5A5A5A5A5A5A5A;
-constexpr int64_t kTextLength = 30;
 
 struct Definition {
   // Calls MOD_DEF; false when the library does not offer the index.
@@ -21,8 +22,9 @@ struct Definition {
   std::string typeName;
   double version = 0.0;
   int64_t layoutLength = 0, nBlocks = 0, nDerivedBlocks = 0, nReserved = 0;
-  int64_t nOwnVars[8], nStateVars[8], nInputs[8], nDiscreteVars[8], nLocalVars[8], nLinks[8],
-      nRealPars[8], nGivenPars[8];
+  int64_t nOwnVars[kMaxBlocks], nStateVars[kMaxBlocks], nInputs[kMaxBlocks],
+      nDiscreteVars[kMaxBlocks], nLocalVars[kMaxBlocks], nLinks[kMaxBlocks], nRealPars[kMaxBlocks],
+      nGivenPars[kMaxBlocks];
   std::vector<int64_t> layout;
   std::vector<char> blockNames, variableNames, parameterNames;
 };

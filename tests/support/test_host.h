@@ -37,7 +37,7 @@ struct DefinitionCapture {
   double interfaceVersion;
   std::string typeName;
   int64_t layoutLength, nBlocks, nDerivedBlocks, nReserved;
-  int64_t counts[8][8];  // [count kind][block]
+  int64_t counts[8][16];  // [count kind][block]
   std::vector<int64_t> linkLayout;
   std::string blockNames, variableNamesText, parameterNamesText;
   int64_t untouched19, untouched20;
