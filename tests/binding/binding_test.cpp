@@ -14,6 +14,16 @@
 #include "frame/host_services.h"
 #include "host_standin/standin_control.h"
 
+// Every name looked up while recording is on, in order.
+std::string lookups;
+bool recordingLookups = false;
+
+extern "C" void* __real_dlsym(void* library, const char* name);
+extern "C" void* __wrap_dlsym(void* library, const char* name) {
+  if (recordingLookups) lookups += std::string(name) + " ";
+  return __real_dlsym(library, name);
+}
+
 namespace {
 
 using vdi::hostServices;
@@ -65,13 +75,29 @@ const vdi::HostEntryAddress kMarker = reinterpret_cast<vdi::HostEntryAddress>(&p
 void bothLibrariesBindOnce() {
   void* support = preload(STANDIN_SUPPORT);
   void* kernel = preload(STANDIN_KERNEL);
+  recordingLookups = true;
   vdi::bindHostServices();
+  recordingLookups = false;
+  check(lookups ==
+            "allocBlock allocBlockSim freeBlocks getString setString zep_fault DLL_INFOAPP throw0 "
+            "DLL_GLOB_START DLL_GLOB_STORE DLL_GLOB_READ "
+            "DLL_BATTER DLL_GLOBPAR DLL_GLOBVAR DLL_JAC_LIMIT DLL_LINEARIZE DLL_INFOBOOL "
+            "DLL_INFOINT DLL_INFOFLOAT DLL_INFOSTRING DLL_PHASEDAT DLL_SAMPSTEPGROUP "
+            "DLL_SET_DARRAY DLL_SHOCK DLL_TIMEDATA DLL_EVENTTIME DLL_EVENT DLL_EVENTD DLL_EVENTK "
+            "DLL_EVENTN DLL_EVENTP DLL_SHOCKEVENTN DLL_SHOCKEVENTP DLL_MO_EVENT DLL_TERMINATE "
+            "DLL_ZEP_ERROR DLL_ZEP_WARNING DLL_TABLE DLL_PROBLEM DLL_SEARCH_IM DLL_STEP_INFO "
+            "DLL_DELAY DLL_DELAYJ DLL_TRANS_DELAY DLL_TRANS_DELAYJ ",
+        "lookup order: " + lookups);
   expectEntriesOf(support, true);
   expectEntriesOf(kernel, false);
   for (int e = 0; e < vdi::HOST_ENTRY_COUNT; ++e) check(bound(e), std::string("empty: ") + vdi::hostEntryNames[e]);
   hostServices.entries[vdi::DLL_INFOFLOAT_ENTRY] = kMarker;
   hostServices.entries[vdi::DLL_GLOB_READ_ENTRY] = kMarker;
+  lookups.clear();
+  recordingLookups = true;
   vdi::bindHostServices();
+  recordingLookups = false;
+  check(lookups.empty(), "looked up again: " + lookups);
   check(hostServices.entries[vdi::DLL_INFOFLOAT_ENTRY] == kMarker, "kernel looked up again");
   check(hostServices.entries[vdi::DLL_GLOB_READ_ENTRY] == kMarker, "support looked up again");
   finish();
