@@ -12,7 +12,6 @@ using namespace moist_air;
 namespace {
 
 constexpr int64_t kDewPointSteps = 50;
-constexpr double kHighClamp = 200.0;
 // Below this vapour pressure the logarithmic start value is not used.
 constexpr double kSmallestLogStart = 0.00073683;
 constexpr int kBisectionSteps = 200;

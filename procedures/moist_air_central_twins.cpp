@@ -9,16 +9,20 @@ namespace vdi {
 
 using namespace moist_air;
 
-// The step is 1 % of pv with no floor; at pv = 0 the quotient is undefined and
-// the slope 0 is given (the dew point is held at -200 degC there).
+// The step is 1 % of pv with no floor; where it is zero (pv = 0, or pv so small
+// that 1 % of it rounds to zero) the quotient is undefined and the slope 0 is
+// given (the dew point is held at -200 degC there).
 void dewPointFromPVapD(const double* pv, double* d) {
-  if (*pv == 0.0) {
+  const double s = 0.01 * *pv;
+  if (s == 0.0) {
     d[0] = 0.0;
     return;
   }
   const double up = 1.01 * *pv;
   const double down = 0.99 * *pv;
-  d[0] = (dewPointFromPVap(&up) - dewPointFromPVap(&down)) * 0.5 / (0.01 * *pv);
+  const double upper = dewPointFromPVap(&up);
+  const double lower = dewPointFromPVap(&down);
+  d[0] = (upper - lower) * 0.5 / s;
 }
 
 void dewPointFromHumRatioD(const double* x, const double* P, double* d) {
@@ -46,13 +50,18 @@ void dewPointFromHumRatioPAtmD(const double* x, double* d) {
   if (xv - s >= kSmallestHumRatio) {
     const double up = xv + s;
     const double down = xv - s;
-    d[0] = (dewPointFromHumRatioPAtm(&up) - dewPointFromHumRatioPAtm(&down)) * 0.5 / s;
+    // Each dew point refreshes the site pressure: the upper side first.
+    const double upper = dewPointFromHumRatioPAtm(&up);
+    const double lower = dewPointFromHumRatioPAtm(&down);
+    d[0] = (upper - lower) * 0.5 / s;
     return;
   }
   // Next to the smallest humidity ratio: one-sided from it.
   const double low = kSmallestHumRatio;
   const double up = kSmallestHumRatio + s;
-  d[0] = (dewPointFromHumRatioPAtm(&up) - dewPointFromHumRatioPAtm(&low)) / s;
+  const double upper = dewPointFromHumRatioPAtm(&up);
+  const double lower = dewPointFromHumRatioPAtm(&low);
+  d[0] = (upper - lower) / s;
 }
 
 void satEnthalpyD(const double* T, const double* P, double* d) {

@@ -18,6 +18,8 @@ constexpr double kCpWaterMinusVapour = 2381.0;
 constexpr double kKelvin = 273.15;
 constexpr double kLowClamp = -200.0;           // degC
 constexpr double kLowClampTK = kLowClamp + kKelvin;  // 73.14999999999998
+constexpr double kHighClamp = 200.0;           // degC, upper clamp of the saturation pressure
+constexpr double kHighClampTK = kHighClamp + kKelvin;  // 473.15
 constexpr double kAbsoluteZero = -273.15;      // degC, floor of the enthalpy
 constexpr double kSmallestHumRatio = 1e-9;     // below it no dew point
 constexpr double kNoDewPoint = -999.0;
@@ -40,18 +42,26 @@ double solveByStep(double start, int64_t limit, Residual residual, int64_t* done
   }
 }
 
-// Central difference quotient of g at v with the step 1 % of v (0.01 at v = 0).
+// Central difference quotient of g at v with the step 1 % of v, or 0.01 where
+// that step is zero (v = 0, or v so small that 1 % of it rounds to zero).  The
+// upper side is evaluated first: g may refresh the site pressure, and the
+// order of the two calls decides which side sees which pressure.
 template <typename Function>
 double centralDifference(double v, Function g) {
-  const double s = v == 0.0 ? 0.01 : 0.01 * v;
-  return (g(v + s) - g(v - s)) * 0.5 / s;
+  double s = 0.01 * v;
+  if (s == 0.0) s = 0.01;
+  const double upper = g(v + s);
+  const double lower = g(v - s);
+  return (upper - lower) * 0.5 / s;
 }
 
-// The same for a pressure: 1 % of P, no floor.
+// The same for a pressure: 1 % of P, no floor; upper side first.
 template <typename Function>
 double centralDifferenceInPressure(double P, Function g) {
   const double s = 0.01 * P;
-  return (g(P + s) - g(P - s)) * 0.5 / s;
+  const double upper = g(P + s);
+  const double lower = g(P - s);
+  return (upper - lower) * 0.5 / s;
 }
 
 }  // namespace moist_air

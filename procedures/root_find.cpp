@@ -41,10 +41,18 @@ double rootFindStep(const double* x, const double* f, double* x1, double* f1, do
   }
   *done = 0;
 
-  double next;
   if (*k == 1) {
-    next = kick(xc);
-  } else if (*k == 2 || xc == *x2) {
+    // The history is not read on the first step: whatever it held is
+    // replaced, the older point by zeros that are overwritten before use.
+    *x2 = 0.0;
+    *f2 = 0.0;
+    *x1 = xc;
+    *f1 = fc;
+    return kick(xc);
+  }
+
+  double next;
+  if (*k == 2 || xc == *x2) {
     next = secant(xc, fc, *x1, *f1);
   } else {
     // Parabola p(t) = a t^2 + b t + c through the current and the two previous
@@ -83,7 +91,7 @@ double rootFindStep(const double* x, const double* f, double* x1, double* f1, do
     }
     next = secant(xc, fc, *x1, *f1);
   }
-  // Kick and secant: plain shift of the history.
+  // Secant: plain shift of the history.
   *x2 = *x1;
   *f2 = *f1;
   *x1 = xc;

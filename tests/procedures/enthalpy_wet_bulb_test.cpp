@@ -5,6 +5,7 @@
 
 #include "fresh_cache.h"
 #include "procedures/moist_air.h"
+#include "procedures/root_find.h"
 
 namespace {
 
@@ -108,6 +109,76 @@ TEST(WetBulbTemp, NeverAboveTheDryBulbNorTheBoilingPoint) {
       EXPECT_LE(Tw, T) << T << " " << x;
       EXPECT_LT(Tw, 99.974 - 0.09) << T << " " << x;
     }
+  }
+}
+
+// The wet-bulb solve written out step by step: the boiling temperature Tb at
+// P, the start max(0, min(T, Tb - 0.1)), before each evaluation Tw held at
+// Tb - 0.1 once it reaches Tb - 0.09, the saturator balance as residual, at
+// most 20 steps, the result never above T.
+struct WrittenOutWetBulb {
+  double result;
+  double start;
+  int holds;  // evaluations at which Tw was held below the boiling point
+};
+
+WrittenOutWetBulb wetBulbWrittenOut(double T, double x, double P) {
+  WrittenOutWetBulb w{0.0, 0.0, 0};
+  const double Tb = vdi::dewPointFromPVap(&P);
+  double t = T < Tb - 0.1 ? T : Tb - 0.1;
+  if (t < 0.0) t = 0.0;
+  w.start = t;
+  double x1 = 0.0, f1 = 0.0, x2 = 0.0, f2 = 0.0;
+  int64_t done = 0;
+  for (int64_t k = 1; k <= 20; ++k) {
+    if (t >= Tb - 0.09) {
+      t = Tb - 0.1;
+      ++w.holds;
+    }
+    const double pws = vdi::satVapPress(&t);
+    const double xs = vdi::humRatioFromPVap(&P, &pws);
+    const double numerator = (2501000.0 - 2381.0 * t) * xs - 1006.0 * (T - t);
+    const double denominator = 2501000.0 + 1805.0 * T - 4186.0 * t;
+    const double f = x - numerator / denominator;
+    t = vdi::rootFindStep(&t, &f, &x1, &f1, &x2, &f2, &k, &done);
+    if (done == 1) break;
+  }
+  w.result = t < T ? t : T;
+  return w;
+}
+
+TEST(WetBulbTemp, BelowFreezingStartsAtZero) {
+  struct Case {
+    double T, x, P;
+  } cases[] = {{-10.0, 0.001, 101325.0}, {-25.0, 0.0002, 90000.0}, {-0.5, 0.003, 101325.0},
+               {-40.0, 0.0, 101325.0}};
+  for (const auto& c : cases) {
+    const WrittenOutWetBulb w = wetBulbWrittenOut(c.T, c.x, c.P);
+    ASSERT_EQ(w.start, 0.0) << c.T;
+    EXPECT_EQ(vdi::wetBulbTemp(&c.T, &c.x, &c.P), w.result) << c.T;
+    EXPECT_LE(w.result, c.T);
+  }
+}
+
+TEST(WetBulbTemp, NearTheBoilingPointIsHeldBelowIt) {
+  struct Case {
+    double T, x, P;
+    bool startsAtTheHold;  // T >= Tb - 0.1: the start is Tb - 0.1
+  } cases[] = {
+      {150.0, 2.0, 101325.0, true},  {99.95, 0.5, 101325.0, true}, {120.0, 0.01, 101325.0, true},
+      {40.0, 0.1, 5000.0, true},     {33.0, 0.05, 5000.0, true},
+      // Just below Tb - 0.1: the start is T, the kick from it is held.
+      {99.8, 5.0, 101325.0, false},  {99.87, 0.3, 101325.0, false},
+      {99.5, 1.0, 101325.0, false},  {32.6, 0.2, 5000.0, false},
+  };
+  for (const auto& c : cases) {
+    const WrittenOutWetBulb w = wetBulbWrittenOut(c.T, c.x, c.P);
+    const double Tb = vdi::dewPointFromPVap(&c.P);
+    ASSERT_EQ(w.start, c.startsAtTheHold ? Tb - 0.1 : c.T) << c.T;
+    // The kick 1.1 Tw passes Tb - 0.09 and is held at Tb - 0.1.
+    ASSERT_GE(w.holds, 1) << c.T;
+    EXPECT_EQ(vdi::wetBulbTemp(&c.T, &c.x, &c.P), w.result) << c.T;
+    EXPECT_LT(w.result, Tb - 0.09) << c.T;
   }
 }
 

@@ -77,11 +77,17 @@ TEST(RootFindStep, FirstStepKicksAndShifts) {
   struct Case {
     double x, expected;
   } cases[] = {{2.0, 2.2}, {0.0, 0.1}, {1e-9, 0.1}, {-1e-9, 0.1}, {-3.0, 1.1 * -3.0}};
+  // The history is not read: (x1, f1) becomes the point, (x2, f2) zeros,
+  // whatever was there before (not-a-number included).
+  const double nan = std::nan("");
+  const History unset = {nan, nan, nan, nan};
   for (const auto& c : cases) {
-    const StepResult r = step(c.x, 0.5, kSentinels, 1);
-    EXPECT_EQ(r.done, 0);
-    EXPECT_EQ(r.next, c.expected) << c.x;
-    expectHistory(r.after, {c.x, 0.5, kSentinels.x1, kSentinels.f1});
+    for (const History& before : {kSentinels, unset}) {
+      const StepResult r = step(c.x, 0.5, before, 1);
+      EXPECT_EQ(r.done, 0);
+      EXPECT_EQ(r.next, c.expected) << c.x;
+      expectHistory(r.after, {c.x, 0.5, 0.0, 0.0});
+    }
   }
 }
 
@@ -105,6 +111,68 @@ TEST(RootFindStep, ConvergedWhenThePointRepeats) {
   // Within the relative tolerance 1e-5, and just outside it.
   EXPECT_EQ(step(4.0 + 3.9e-5, 0.3, h, 3).done, 1);
   EXPECT_EQ(step(4.0 + 4.1e-5, 0.3, h, 3).done, 0);
+}
+
+// The test is strict: a step exactly equal to the tolerance is not converged.
+TEST(RootFindStep, StepEqualToTheToleranceIsNotConverged) {
+  struct Case {
+    const char* name;
+    double x, tolerance;
+  } cases[] = {
+      // 1e-5 * 97.65625 is exactly 2^-10, and 97.65625 - 2^-10 is exact.
+      {"relative", 97.65625, std::ldexp(1.0, -10)},
+      // Next to zero the magnitude floor 1e-9 sets the tolerance.
+      {"floor", 0.0, 1e-5 * 1e-9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double x1 = c.x - c.tolerance;
+    ASSERT_EQ(c.x - x1, c.tolerance);
+    const History h = {x1, 0.5, 11.0, 3.0};
+    const StepResult atTolerance = step(c.x, 0.25, h, 2);
+    EXPECT_EQ(atTolerance.done, 0);
+    // Not converged: the secant through (x1, f1) follows, with the plain shift.
+    EXPECT_EQ(atTolerance.next, c.x - 0.25 / ((0.5 - 0.25) / (x1 - c.x)));
+    expectHistory(atTolerance.after, {c.x, 0.25, x1, 0.5});
+    // One ulp nearer: converged, the history untouched.
+    const History nearer = {std::nextafter(x1, c.x), 0.5, 11.0, 3.0};
+    const StepResult below = step(c.x, 0.25, nearer, 2);
+    EXPECT_EQ(below.done, 1);
+    EXPECT_EQ(below.next, c.x);
+    expectHistory(below.after, nearer);
+  }
+}
+
+// Two roots at the same distance from the current point: the first root r1,
+// 0.5 (sqrt d - b) / a, is taken.  Points on t^2 - 1 around 0 give roots +-1.
+TEST(RootFindStep, ParabolaTieTakesTheFirstRoot) {
+  const StepResult r = step(0.0, -1.0, {2.0, 3.0, -3.0, 8.0}, 3);
+  EXPECT_EQ(r.done, 0);
+  EXPECT_EQ(r.next, 1.0);
+  // f f1 < 0 and f f2 < 0: the old (x2, f2) stays.
+  expectHistory(r.after, {0.0, -1.0, -3.0, 8.0});
+  // Mirrored (a = 1, b = 0 again, the roots are still r1 = +1, r2 = -1).
+  const StepResult m = step(0.0, -1.0, {-2.0, 3.0, 3.0, 8.0}, 3);
+  EXPECT_EQ(m.next, 1.0);
+}
+
+// The fitted parabola is checked at (x1, f1).  It passes through the point in
+// exact arithmetic, but when f1 is tiny beside the coefficients the rounding of
+// a, b and c is large relative to f1.  Past 1e-4 relative the secant through
+// (x1, f1) is taken with the plain shift; within it the parabola step keeps
+// the bracketing point (x2, f2) (f f1 > 0, f f2 < 0).
+TEST(RootFindStep, ParabolaMissingItsMiddlePointFallsBackToTheSecant) {
+  // Points (3, 3), (6, 1e-13), (4, -4): the fit misses f1 by about 15 %.
+  const StepResult miss = step(3.0, 3.0, {6.0, 1e-13, 4.0, -4.0}, 3);
+  EXPECT_EQ(miss.done, 0);
+  EXPECT_EQ(miss.next, 3.0 - 3.0 / ((1e-13 - 3.0) / (6.0 - 3.0)));
+  expectHistory(miss.after, {3.0, 3.0, 6.0, 1e-13});
+  // Points (5, 2), (6, 1e-10), (3, -4): the fit misses f1 by about 0.9e-4,
+  // within the tolerance; the parabola step keeps (3, -4).
+  const StepResult within = step(5.0, 2.0, {6.0, 1e-10, 3.0, -4.0}, 3);
+  EXPECT_EQ(within.done, 0);
+  EXPECT_NE(within.next, 5.0 - 2.0 / ((1e-10 - 2.0) / (6.0 - 5.0)));
+  expectHistory(within.after, {5.0, 2.0, 3.0, -4.0});
 }
 
 TEST(RootFindStep, PointEqualToTheOlderHistoryTakesTheSecant) {
