@@ -2,8 +2,9 @@
 // simulation time (seconds since 1900-01-01 00:00, days counted from 1901-01-01
 // in four-year cycles of 1461 days), the month, and the start-up day count.
 //
-// Whole numbers of days are kept as doubles (floor and trunc), so no time is
-// ever converted into an integer type that might not hold it.
+// Whole numbers of days, the year and the day number are kept as doubles
+// (floor, trunc, round, fmod), so no calendar value is ever converted into an
+// integer type that might not hold it: every finite time gives a calendar.
 #include <cmath>
 
 #include "frame/host_services.h"
@@ -15,26 +16,25 @@ namespace vdi {
 namespace {
 
 // Month limits: month m (2..11) ends before day limit[m - 2] + leap.
-constexpr int64_t kMonthLimits[] = {60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+constexpr double kMonthLimits[] = {60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 
 constexpr double kOneHourInDays = 1.0 / 24.0;  // 0.041666666666666664
 constexpr double kSecondsPerDay = 86400.0;
-// The latest time the calendar resolves: beyond 2^53 s a double no longer holds
-// every whole second (and the year stays far inside a 64-bit integer).
-constexpr double kLatestTime = 9007199254740992.0;
 
 constexpr int64_t kStartFlagFirst = 2;
 constexpr int64_t kStartFlagSecond = 3;
 
-bool isLeapYear(int64_t year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+// The year is a whole number (floor + 1901), so the remainders are exact.
+bool isLeapYear(double year) {
+  return (std::fmod(year, 4.0) == 0.0 && std::fmod(year, 100.0) != 0.0) ||
+         std::fmod(year, 400.0) == 0.0;
 }
 
 }  // namespace
 
-int64_t monthOfYear(int64_t dayNumber, int64_t year) {
-  if (dayNumber < 32) return 1;
-  const int64_t leap = isLeapYear(year) ? 1 : 0;
+int64_t monthOfYear(double dayNumber, double year) {
+  if (dayNumber < 32.0) return 1;
+  const double leap = isLeapYear(year) ? 1.0 : 0.0;
   for (int64_t m = 2; m <= 11; ++m) {
     if (dayNumber < kMonthLimits[m - 2] + leap) return m;
   }
@@ -43,7 +43,7 @@ int64_t monthOfYear(int64_t dayNumber, int64_t year) {
 
 namespace syntclim {
 
-bool isEvaluableTime(double t) { return t >= 0.0 && t <= kLatestTime; }
+bool isEvaluableTime(double t) { return std::isfinite(t) && t >= 0.0; }
 
 double dayFrom1901Of(double t) { return t / 24.0 / 3600.0 - 365.0; }
 
@@ -71,11 +71,11 @@ void calendarDay(double t, double* localVars) {
 
 int64_t calendarOfDay(const double* realPars, double* localVars) {
   const double dayInYear = localVars[loc::DayInYear];
-  // The time passed its check, so the year and the day number fit any integer.
   const double year = std::floor(localVars[loc::DayFrom1901] / 365.0) + 1901.0;
   localVars[loc::Year] = year;
-  const int64_t dayNumber = static_cast<int64_t>(std::round(dayInYear));
-  const int64_t month = monthOfYear(dayNumber, static_cast<int64_t>(year));
+  // The day number rounded half away from zero.
+  const double dayNumber = std::round(dayInYear);
+  const int64_t month = monthOfYear(dayNumber, year);
   localVars[loc::MonthInYear] = static_cast<double>(month);
   localVars[loc::TimeHr] = 24.0 * dayInYear;
   localVars[loc::J] = std::floor(dayInYear) + 1.0;

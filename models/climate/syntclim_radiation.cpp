@@ -7,6 +7,7 @@
 
 #include "models/climate/syntclim_positions.h"
 #include "models/climate/syntclim_steps.h"
+#include "procedures/integer_power.h"
 
 namespace vdi {
 namespace syntclim {
@@ -55,9 +56,9 @@ void clearAndOvercastRadiation(const double* realPars, double* ownVars, double* 
   const double pdirHorSsw = (ssw == 1.0 ? 1.0 : rs) * pdirNorm1 * s;
   localVars[loc::PdirHorSsw] = pdirHorSsw;
 
-  const double qamatm = 1.294 + 0.024417 * h - 0.0003973 * integerPower(h, 2) +
-                        3.8034e-6 * integerPower(h, 3) - 2.2145e-8 * integerPower(h, 4) +
-                        5.8332e-11 * integerPower(h, 5);
+  const double qamatm = 1.294 + 0.024417 * h - 0.0003973 * vdi::integerPower(h, 2) +
+                        3.8034e-6 * vdi::integerPower(h, 3) - 2.2145e-8 * vdi::integerPower(h, 4) +
+                        5.8332e-11 * vdi::integerPower(h, 5);
   localVars[loc::qamatm] = qamatm;
   const double qam = (0.506 - 0.010788 * tl) * qamatm;
   localVars[loc::qam] = qam;
@@ -101,9 +102,9 @@ void windowPlaneCorrections(const double* realPars, const double* ownVars,
   localVars[loc::ysr] = ysr;
   const double r180 = -21.0 * (1.0 - 4.0 * ysr / 90.0);
   localVars[loc::R180] = r180;
-  const double rwbl0 = h < 30.0 ? 6.0 * (1.0 - integerPower((h - 15.0) / 15.0, 2)) : 0.0;
+  const double rwbl0 = h < 30.0 ? 6.0 * (1.0 - vdi::integerPower((h - 15.0) / 15.0, 2)) : 0.0;
   localVars[loc::Rwbl0] = rwbl0;
-  const double rwbl1 = std::min(0.0, -6.5 * (1.0 - integerPower((winIncl - 40.0) / 45.0, 2)));
+  const double rwbl1 = std::min(0.0, -6.5 * (1.0 - vdi::integerPower((winIncl - 40.0) / 45.0, 2)));
   localVars[loc::Rwbl1] = rwbl1;
   const double rwbl =
       (1.0 - winIncl / 180.0) * (rwbl0 - 64.5 * std::sqrt(std::sin(std::fabs(h * d)))) + rwbl1;
@@ -115,7 +116,7 @@ void windowPlaneCorrections(const double* realPars, const double* ownVars,
       std::cos(h * d) * sinB *
           std::cos(std::fabs(realPars[par::WinAzim] - (ownVars[own::AzimutSun] + 180.0)) * d);
   localVars[loc::CosX] = cosX;
-  const double rx = integerPower((cosX + 0.7) / 1.7, 2) * (126.5 - 60.0 * s);
+  const double rx = vdi::integerPower((cosX + 0.7) / 1.7, 2) * (126.5 - 60.0 * s);
   localVars[loc::Rx] = rx;
   const double rcorr = (r180 + rwbl + rwbln + rx) / 100.0;
   localVars[loc::Rcorr] = rcorr;
@@ -163,14 +164,14 @@ void skyAndGround(const double* realPars, double* ownVars, double* localVars) {
   localVars[loc::a1] = a1;
   localVars[loc::a2] = a2;
   localVars[loc::a3] = a3;
-  const double t6 = integerPower(T, 6);
+  const double t6 = vdi::integerPower(T, 6);
   localVars[loc::Pc] = kSkyEmission * t6;
   const double n = cc / 300.0;
   const double psky =
-      (std::pow(n, 2.5) * (integerPower(1.0 - n, 2) * a3 + a2 * (1.0 - n) + a1) + 1.0) * t6 *
+      (std::pow(n, 2.5) * (vdi::integerPower(1.0 - n, 2) * a3 + a2 * (1.0 - n) + a1) + 1.0) * t6 *
       kSkyEmission;
   localVars[loc::Psky] = psky;
-  const double pgrd = kGroundEmission * integerPower(T, 4) + kGroundReflectedSky * psky;
+  const double pgrd = kGroundEmission * vdi::integerPower(T, 4) + kGroundReflectedSky * psky;
   localVars[loc::Pgrd] = pgrd;
   ownVars[own::TSky] = std::pow(psky / kStefanBoltzmann, 0.25) - kKelvinOffset;
   ownVars[own::TGround] = std::pow(pgrd / kStefanBoltzmann, 0.25) - kKelvinOffset;

@@ -18,8 +18,8 @@ void VDI2078SYNTCLIM_RES_WORK(const double* realPars, double* ownVars, double* l
   const double t = hostInfoFloat(&kSimulationTimeItem);
   calendarDay(t, localVars);
   if (!isEvaluableTime(t)) {
-    // Negative, not finite or beyond the calendar's range: the previous
-    // outputs stay in place and the start flags are not asked.
+    // Negative or not finite: the previous outputs stay in place and the start
+    // flags are not asked.
     reportFixedMessage(kNegativeTimeMessage);
     return;
   }

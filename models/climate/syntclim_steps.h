@@ -20,8 +20,9 @@ void VDI2078SYNTCLIM_PREP_DERIVED(const double* dominDir, const double* avgWindV
 void deriveSyntclimSizes(int64_t* intPars);
 void deriveSyntclimRealPars(int64_t* intPars, double* realPars);
 
-// Month 1..12 of a day number of the year (1 = 1 January) in the given year.
-int64_t monthOfYear(int64_t dayNumber, int64_t year);
+// Month 1..12 of a day number of the year (1 = 1 January) in the given year,
+// both whole numbers held as doubles.
+int64_t monthOfYear(double dayNumber, double year);
 
 namespace syntclim {
 
@@ -30,16 +31,8 @@ constexpr double kPi = 3.1415927;
 // The kelvin offset of this model's long-wave formulas.
 constexpr double kKelvinOffset = 273.16;
 
-// x^n by repeated multiplication (n >= 1).
-inline double integerPower(double x, int n) {
-  double result = x;
-  for (int i = 1; i < n; ++i) result *= x;
-  return result;
-}
-
 // --- Calendar (syntclim_calendar.cpp) ---
-// Whether the calendar can be derived from the time: finite, not negative and
-// within the range in which a double still holds every whole second.
+// Whether the calendar can be derived from the time: finite and not negative.
 bool isEvaluableTime(double t);
 // Day of the year (1/24 at 1 January 00:00) from the days since 1901-01-01;
 // dayInFourYears receives the day in the four-year cycle when dayFrom1901 >= 0
@@ -73,6 +66,8 @@ void dryBulbCourse(double t, const double* realPars, double* ownVars, double* lo
 // returns false, writing nothing, when no case applies (x, lo or hi not a number).
 bool dailySine(double x, double lo, double hi, double* firstTerm, double* secondTerm,
                double* deltaT);
+// The model's hour of day, in [0, 24), at the time of the start flag.
+double startHourOf(double simDayStart);
 // Hours into the 96-hour blend, rising continuously from the start of the ramp.
 double rampHours(double t, double simDayStart, double daysSimulated, double nDaysStartup,
                  double hour, double hourMinSum);

@@ -295,6 +295,39 @@ TEST(SyntclimCourse, MonthOfYear) {
   for (const Case& c : cases) {
     EXPECT_EQ(vdi::monthOfYear(c.day, c.year), c.month) << c.day << " " << c.year;
   }
+  // Years and day numbers far beyond any integer type, as the calendar of a
+  // huge time gives them: 1e20 is divisible by 400 (a leap year), 8 5^22 by
+  // 100 but not by 400 (no leap year), 2^70 by 4 but not by 100 (a leap year).
+  struct Far {
+    double day, year;
+    int64_t month;
+  };
+  const Far far[] = {{60, 1e20, 2},
+                     {61, 1e20, 3},
+                     {59, 1.9073486328125e16, 2},
+                     {60, 1.9073486328125e16, 3},
+                     {60, std::ldexp(1.0, 70), 2},
+                     {-1e300, 1e300, 1},
+                     {1e300, 1901, 12}};
+  for (const Far& c : far) {
+    EXPECT_EQ(vdi::monthOfYear(c.day, c.year), c.month) << c.day << " " << c.year;
+  }
+}
+
+TEST(SyntclimCourse, DayNumberRoundsHalfAwayFromZero) {
+  // DayInYear 60.5 in the leap year 1904 is day 61, 1 March (rounding half to
+  // even would give day 60, 29 February); 59.5 is day 60, 29 February.
+  struct Case {
+    double dayInYear, month;
+  };
+  for (const Case c : {Case{60.5, 3}, Case{59.5, 2}, Case{60.4999, 2}, Case{31.5, 2}}) {
+    Syntclim m;
+    m.localVars[loc::DayFrom1901] = 3 * 365 + 59.0;
+    m.localVars[loc::DayInYear] = c.dayInYear;
+    vdi::syntclim::calendarOfDay(m.realPars.data(), m.localVars.data());
+    EXPECT_EQ(m.local(loc::Year), 1904.0);
+    EXPECT_EQ(m.local(loc::MonthInYear), c.month) << c.dayInYear;
+  }
 }
 
 TEST(SyntclimCourse, HumidityOfTheMonth) {

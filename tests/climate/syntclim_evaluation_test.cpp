@@ -57,16 +57,15 @@ TEST(SyntclimEvaluation, AsksForTimeThenBothStartFlags) {
   EXPECT_EQ(m.local(loc::SimDayStart), kInYear2015);
 }
 
-TEST(SyntclimEvaluation, TimesTheCalendarCannotTakeAreRefused) {
+TEST(SyntclimEvaluation, NegativeAndNonFiniteTimesAreRefused) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     double t;
     bool cycleDayWritten;  // DayFrom1901 >= 0
   };
-  const Case cases[] = {{-1.0, false},  {-4.9e-324, false}, {-1e12, false}, {nan, false},
-                        {-inf, false},  {inf, true},        {1e300, true},
-                        {9007199254740994.0, true}};
+  const Case cases[] = {{-1.0, false}, {-4.9e-324, false}, {-1e12, false},
+                        {nan, false},  {-inf, false},      {inf, true}};
   for (const Case& c : cases) {
     Syntclim m;
     m.evaluate(c.t, 1, 1);
@@ -95,16 +94,48 @@ TEST(SyntclimEvaluation, RefusedTimeKeepsThePreviousOutputs) {
   EXPECT_EQ(m.local(loc::Seconds), -3600.0);
 }
 
-TEST(SyntclimEvaluation, TheLatestTimeTakenStillEvaluates) {
-  Syntclim m;
-  m.evaluate(9007199254740992.0);
-  EXPECT_EQ(standinErrorCount(), 0);
-  for (int v = 0; v < own::kCount; ++v) {
-    if (v == own::TAirpart1 || v == own::TAirpart2) continue;
-    EXPECT_TRUE(std::isfinite(m.own(v))) << v;
+// Every finite time that is not negative is evaluated, however far beyond the
+// range in which a double holds every whole second: the calendar stays in
+// doubles, and all outputs stay finite.
+TEST(SyntclimEvaluation, HugeFiniteTimesStillEvaluate) {
+  const double times[] = {9007199254740992.0, 9007199254740994.0, 1e17, 3.7e19,
+                          1e300, std::numeric_limits<double>::max()};
+  struct Phase {
+    const char* what;
+    double nDaysStartup;
+    int64_t flag;
+  };
+  // Start-up (flag raised: no day simulated yet), ramp (flag, no start-up
+  // days) and design (no flag: SimDayStart holds the sentinel).
+  const Phase phases[] = {{"start-up", 14.0, 1}, {"ramp", 0.0, 1}, {"design", 14.0, 0}};
+  for (const double t : times) {
+    for (const Phase& p : phases) {
+      Syntclim m;
+      m.set(par::nDaysStartup, p.nDaysStartup);
+      m.evaluate(t, p.flag, 0);
+      EXPECT_EQ(standinErrorCount(), 0) << t;
+      EXPECT_EQ(hostCalls(), (std::vector<std::string>{"DLL_INFOFLOAT 3", "DLL_INFOBOOL 2",
+                                                        "DLL_INFOBOOL 3"}))
+          << t;
+      for (int v = 0; v < own::kCount; ++v) {
+        if (m.own(v) == kSentinel) {
+          EXPECT_TRUE(v == own::TAirpart1 || v == own::TAirpart2) << v;
+          continue;
+        }
+        EXPECT_TRUE(std::isfinite(m.own(v))) << p.what << " " << t << " " << v;
+      }
+      for (int v = 0; v < loc::kCount; ++v) {
+        EXPECT_TRUE(m.local(v) == kSentinel || std::isfinite(m.local(v)))
+            << p.what << " " << t << " " << v;
+      }
+      EXPECT_EQ(m.own(own::TAirpart1) != kSentinel, std::string(p.what) == "ramp") << t;
+      EXPECT_GE(m.local(loc::Hour), 0.0) << t;
+      EXPECT_LT(m.local(loc::Hour), 24.0) << t;
+      EXPECT_GE(m.local(loc::MonthInYear), 1.0) << t;
+      EXPECT_LE(m.local(loc::MonthInYear), 12.0) << t;
+      EXPECT_EQ(m.local(loc::Year), std::floor(m.local(loc::DayFrom1901) / 365.0) + 1901.0);
+    }
   }
-  EXPECT_GE(m.local(loc::Hour), 0.0);
-  EXPECT_LT(m.local(loc::Hour), 24.0);
 }
 
 TEST(SyntclimEvaluation, StartOfTheTimeScale) {

@@ -204,4 +204,43 @@ TEST(SyntclimRadiation, WithoutLongWaveBothTemperaturesAreTheAir) {
   EXPECT_LT(m.own(own::TSky), m.own(own::TAir2));
 }
 
+// The integer powers are formed by the multiplication chains of an integer
+// power operator (x^2 = x x, x^3 = x x^2, x^4 = x^2 x^2, x^5 = x^2 x^3,
+// x^6 = x^3 x^3), so the host-visible values round as those chains do.
+TEST(SyntclimRadiation, IntegerPowersRoundAsTheMultiplicationChains) {
+  int differFromRepeated = 0;
+  for (const double tAir : {-17.3, 0.0, 20.0, 26.85, 41.2}) {
+    for (const double clock : {6.0, 9.5, 12.0, 15.25, 19.0}) {
+      Syntclim m = designOnly();
+      m.set(par::CleartDryMean, tAir);
+      m.set(par::CleartDryAmpl, 0.0);
+      m.set(par::degreeCloudiness, 0.35);
+      m.set(par::tLinke_std_dev, 4.0);
+      m.evaluate(secondsSince1900(2016, 7, 14, clock));
+      const double h = m.own(own::ElevSun);
+      const double h2 = h * h, h3 = h * h2, h4 = h2 * h2, h5 = h2 * h3;
+      EXPECT_EQ(m.local(loc::qamatm), 1.294 + 0.024417 * h - 0.0003973 * h2 + 3.8034e-6 * h3 -
+                                          2.2145e-8 * h4 + 5.8332e-11 * h5)
+          << tAir << " " << clock;
+      const double T = m.own(own::TAir2) + 273.16;
+      const double t2 = T * T, t3 = T * t2, t4 = t2 * t2, t6 = t3 * t3;
+      EXPECT_EQ(m.local(loc::Pc), 5.61429e-13 * t6) << tAir;
+      const double n = 0.35 / 300.0, q = 1.0 - n;
+      const double a1 = 2.3 - 0.00737 * T, a2 = 2.48 - 0.00823 * T, a3 = 2.89 - 0.01 * T;
+      const double psky = (std::pow(n, 2.5) * (q * q * a3 + a2 * q + a1) + 1.0) * t6 * 5.61429e-13;
+      EXPECT_EQ(m.local(loc::Psky), psky) << tAir;
+      EXPECT_EQ(m.local(loc::Pgrd), 5.2740300000000004e-8 * t4 + 0.06999999999999995 * psky)
+          << tAir;
+      const double x = (m.local(loc::CosX) + 0.7) / 1.7;
+      EXPECT_EQ(m.local(loc::Rx), x * x * (126.5 - 60.0 * std::sin(h * m.realPars[par::deg2rad])));
+      // How often a plain left-to-right product would have rounded otherwise.
+      double repeated = T;
+      for (int i = 1; i < 6; ++i) repeated *= T;
+      if (repeated != t6) ++differFromRepeated;
+    }
+  }
+  // The chosen points tell the two forms apart.
+  EXPECT_GT(differFromRepeated, 0);
+}
+
 }  // namespace
