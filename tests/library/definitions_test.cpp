@@ -34,8 +34,7 @@ TEST(Definitions, NamesAgreeWithTheCounts) {
     SCOPED_TRACE(def.typeName);
     int64_t variables = 0, parameters = def.nBlocks - 1;
     for (int64_t b = 0; b < def.nBlocks; ++b) {
-      variables += def.nOwnVars[b] + def.nInputs[b] + def.nDiscreteVars[b] + def.nLocalVars[b] +
-                   def.nLinks[b];
+      variables += def.variablesOf(b) + def.nLinks[b];
       parameters += def.nRealPars[b];
       EXPECT_LE(def.nStateVars[b], def.nOwnVars[b]);
       EXPECT_LE(def.nGivenPars[b], def.nRealPars[b]);
@@ -56,10 +55,8 @@ TEST(Definitions, LinkLayoutFollowsItsGrammar) {
     SCOPED_TRACE(def.typeName);
     int64_t links = 0;
     for (int64_t b = 0; b < def.nBlocks; ++b) links += def.nLinks[b];
-    const int64_t coreVariables =
-        def.nOwnVars[0] + def.nInputs[0] + def.nDiscreteVars[0] + def.nLocalVars[0];
     EXPECT_EQ(vdi_test::layoutGrammarProblems(def.layout, def.layoutLength, def.nBlocks, links,
-                                              coreVariables),
+                                              def.variablesOf(0)),
               std::vector<std::string>{});
     ASSERT_LT(def.layoutLength, static_cast<int64_t>(def.layout.size()));
     EXPECT_EQ(def.layout[static_cast<size_t>(def.layoutLength)], vdi_host::kUnwrittenWord);
@@ -72,10 +69,7 @@ TEST(Definitions, DefaultAttributesHaveOneTriplePerVariableAndParameter) {
     if (!def.read(index)) continue;
     SCOPED_TRACE(def.typeName);
     int64_t entries = 0;
-    for (int64_t b = 0; b < def.nBlocks; ++b) {
-      entries += def.nOwnVars[b] + def.nInputs[b] + def.nDiscreteVars[b] + def.nLocalVars[b] +
-                 def.nRealPars[b];
-    }
+    for (int64_t b = 0; b < def.nBlocks; ++b) entries += def.variablesOf(b) + def.nRealPars[b];
     vdi_host::Attributes zero = vdi_host::readAttributes(index, 0);
     vdi_host::Attributes three = vdi_host::readAttributes(index, 3);
     EXPECT_EQ(zero.entries(), entries);

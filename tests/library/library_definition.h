@@ -18,6 +18,10 @@ struct Definition {
   int64_t countNames(const std::vector<char>& texts) const;
   std::string name(const std::vector<char>& texts, int64_t i) const;
   std::string blockName(int64_t i) const { return name(blockNames, i); }
+  // Non-link variables of block b: own variables, inputs, discrete and locals.
+  int64_t variablesOf(int64_t b) const {
+    return nOwnVars[b] + nInputs[b] + nDiscreteVars[b] + nLocalVars[b];
+  }
 
   std::string typeName;
   double version = 0.0;
