@@ -23,7 +23,9 @@ void writeNameArray(const char* const* names, int64_t count, char* field, int64_
   for (int64_t i = 0; i < count; ++i) {
     const char* name = names[i];
     int64_t length = fixedWidth ? nameLength(name) : static_cast<int64_t>(std::strlen(name));
-    copyTextField(name, length, field + i * fieldLength, fieldLength);
+    // Offsets in unsigned arithmetic: the element length comes from the host.
+    const uint64_t offset = static_cast<uint64_t>(i) * static_cast<uint64_t>(fieldLength);
+    copyTextField(name, length, field + offset, fieldLength);
   }
 }
 
