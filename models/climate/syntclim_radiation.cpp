@@ -78,19 +78,16 @@ void clearAndOvercastRadiation(const double* realPars, double* ownVars, double* 
   }
   localVars[loc::PdiffHorSsw] = pdiffHorSsw;
 
-  windowPlaneCorrections(realPars, ownVars, localVars);
+  windowPlaneCorrections(realPars, ownVars, s, ssw, cc, localVars);
   ownVars[own::IDirNorm] = directNormal(pdirHorSsw, s);
   ownVars[own::IDiffHor0] = pdiffHor0 > 0.0 ? pdiffHor0 : 0.0;
   ownVars[own::IDiffHor1] = pdiffHor1 > 0.0 ? pdiffHor1 : 0.0;
 }
 
-void windowPlaneCorrections(const double* realPars, const double* ownVars,
-                            double* localVars) {
+void windowPlaneCorrections(const double* realPars, const double* ownVars, double s, double ssw,
+                            double cc, double* localVars) {
   const double d = realPars[par::deg2rad];
   const double h = ownVars[own::ElevSun];
-  const double s = std::sin(h * d);
-  const double ssw = ownVars[own::ssw];
-  const double cc = 1.0 - ssw;
   const double winIncl = realPars[par::WinIncl];
   const double b = winIncl * d;
   const double cosB = std::cos(b);

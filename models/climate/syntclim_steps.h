@@ -80,8 +80,10 @@ void humidityAndWind(const double* realPars, int64_t month, double* ownVars,
 
 // --- Radiation, sky and ground (syntclim_radiation.cpp) ---
 void clearAndOvercastRadiation(const double* realPars, double* ownVars, double* localVars);
-void windowPlaneCorrections(const double* realPars, const double* ownVars,
-                            double* localVars);
+// The window-plane corrections, with s = sin h, the sunshine probability ssw and
+// the cloudiness cc = 1 - ssw as the radiation step computed them.
+void windowPlaneCorrections(const double* realPars, const double* ownVars, double s, double ssw,
+                            double cc, double* localVars);
 // Direct normal irradiance from the horizontal beam and the sine of the elevation:
 // the quotient when it is positive, else 0 (so also where s is 0).
 double directNormal(double pdirHor, double s);
