@@ -1,6 +1,7 @@
 // Dew point (and boiling temperature) by inverting the saturation pressure.
 #include <cmath>
 
+#include "procedures/elementary.h"
 #include "procedures/moist_air.h"
 #include "procedures/moist_air_detail.h"
 #include "procedures/patm_cache.h"
@@ -39,7 +40,7 @@ double dewPointByBisection(double pv) {
 
 double dewPointFromPVap(const double* pv) {
   const double p = *pv;
-  const double start = p > kSmallestLogStart ? 19.61 * std::log(p) - 131.7 : -273.15;
+  const double start = p > kSmallestLogStart ? 19.61 * em::log(p) - 131.7 : -273.15;
   int64_t done;
   const double T = solveByStep(
       start, kDewPointSteps, [p](double t) { return p - satVapPress(&t); }, &done);

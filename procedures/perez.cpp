@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "procedures/elementary.h"
+
 namespace vdi {
 
 namespace {
@@ -49,7 +51,7 @@ void perezCoefficients(const double* epsilon, const double* delta, const double*
 double perezDiffuseTilted(const double* height, const double* slope, const double* elevation,
                           const double* incidence, const double* diffuseHorizontal,
                           const double* directNormal) {
-  const double pi = std::acos(-1.0);
+  const double pi = em::acos(-1.0);
   const double h = *elevation;
   const double Dh = *diffuseHorizontal;
   const double H = *height;
@@ -58,23 +60,23 @@ double perezDiffuseTilted(const double* height, const double* slope, const doubl
   const double epsilon =
       1.0 + *directNormal / ((1.0 + 1.041 * (Z * Z * Z)) * std::fmax(Dh, 1e-6));
   // Ratio of the site pressure to sea-level pressure.
-  const double pressureRatio = std::exp((-0.0017 * H / 1000.0 - 0.1174) * H / 1000.0);
+  const double pressureRatio = em::exp((-0.0017 * H / 1000.0 - 0.1174) * H / 1000.0);
   // Inverse relative air mass (Kasten-Young); the sun below the horizon is
   // taken at the horizon.
   const double inverseAirMass =
-      h < 1e-6 ? 0.50572 * std::pow(6.07995, -1.6364)
-               : std::sin(h * pi / 180.0) + 0.50572 * std::pow(h + 6.07995, -1.6364);
+      h < 1e-6 ? 0.50572 * em::pow(6.07995, -1.6364)
+               : em::sin(h * pi / 180.0) + 0.50572 * em::pow(h + 6.07995, -1.6364);
   const double delta = pressureRatio / inverseAirMass * Dh / kSolarConstant;
 
   double F1, F2;
   perezCoefficients(&epsilon, &delta, &Z, &F1, &F2);
   F1 = positivePart(F1);
 
-  const double a = positivePart(std::cos(*incidence * pi / 180.0));
-  const double b = std::fmax(0.087, std::cos(Z));
+  const double a = positivePart(em::cos(*incidence * pi / 180.0));
+  const double b = std::fmax(0.087, em::cos(Z));
   const double beta = *slope * pi / 180.0;
   const double result =
-      Dh * ((1.0 - F1) * (1.0 + std::cos(beta)) / 2.0 + F1 * a / b + F2 * std::sin(beta));
+      Dh * ((1.0 - F1) * (1.0 + em::cos(beta)) / 2.0 + F1 * a / b + F2 * em::sin(beta));
   return positivePart(result);
 }
 

@@ -2,6 +2,7 @@
 // liquid water, joined by a sine blend across 0 degC.
 #include <cmath>
 
+#include "procedures/elementary.h"
 #include "procedures/integer_power.h"
 #include "procedures/moist_air.h"
 #include "procedures/moist_air_detail.h"
@@ -31,13 +32,13 @@ constexpr double kBlendHalfOmega = 10.471975666666667;
 
 // The powers of TK are formed first, then scaled by their coefficients.
 double iceCorrelation(double TK) {
-  return std::exp(C1 / TK + C2 + C3 * TK + C4 * integerPower(TK, 2) +
-                  C5 * integerPower(TK, 3) + C6 * integerPower(TK, 4) + C7 * std::log(TK));
+  return em::exp(C1 / TK + C2 + C3 * TK + C4 * integerPower(TK, 2) +
+                  C5 * integerPower(TK, 3) + C6 * integerPower(TK, 4) + C7 * em::log(TK));
 }
 
 double waterCorrelation(double TK) {
-  return std::exp(C8 / TK + C9 + C10 * TK + C11 * integerPower(TK, 2) +
-                  C12 * integerPower(TK, 3) + C13 * std::log(TK));
+  return em::exp(C8 / TK + C9 + C10 * TK + C11 * integerPower(TK, 2) +
+                  C12 * integerPower(TK, 3) + C13 * em::log(TK));
 }
 
 // Temperature derivatives of the two exponents.
@@ -98,7 +99,7 @@ double satVapPress(const double* T) {
       break;
   }
   const BlendEnds e = blendEnds();
-  return e.pIce + e.k * (t + kBlendHalfWidth) + e.amplitude * (1.0 + std::sin(kBlendOmega * t)) / 2.0;
+  return e.pIce + e.k * (t + kBlendHalfWidth) + e.amplitude * (1.0 + em::sin(kBlendOmega * t)) / 2.0;
 }
 
 // Beyond the clamps: the slope of the correlation at the clamp temperature (not
@@ -117,7 +118,7 @@ void satVapPressD(const double* T, double* d) {
       break;
   }
   const BlendEnds e = blendEnds();
-  d[0] = e.k + e.amplitude * kBlendHalfOmega * std::cos(kBlendOmega * t);
+  d[0] = e.k + e.amplitude * kBlendHalfOmega * em::cos(kBlendOmega * t);
 }
 
 }  // namespace vdi

@@ -6,6 +6,7 @@
 
 #include "models/climate/syntclim_positions.h"
 #include "models/climate/syntclim_steps.h"
+#include "procedures/elementary.h"
 #include "procedures/moist_air.h"
 
 namespace vdi {
@@ -50,7 +51,7 @@ bool dailySine(double x, double lo, double hi, double* firstTerm, double* second
   } else {
     return false;
   }
-  *deltaT = std::sin(*firstTerm * *secondTerm);
+  *deltaT = em::sin(*firstTerm * *secondTerm);
   return true;
 }
 

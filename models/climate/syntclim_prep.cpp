@@ -5,6 +5,7 @@
 #include "models/climate/syntclim.h"
 #include "models/climate/syntclim_positions.h"
 #include "models/climate/syntclim_steps.h"
+#include "procedures/elementary.h"
 
 namespace vdi {
 
@@ -18,8 +19,8 @@ void VDI2078SYNTCLIM_PREP_DERIVED(const double* dominDir, const double* avgWindV
   *rad2deg = 180.0 / kPi;  // 57.29577866666166
   // The wind blows from dominDir: its velocity points the other way.
   const double a = *dominDir * toRadians;
-  *avgWindX = -*avgWindVel * std::sin(a);
-  *avgWindY = -*avgWindVel * std::cos(a);
+  *avgWindX = -*avgWindVel * em::sin(a);
+  *avgWindY = -*avgWindVel * em::cos(a);
 }
 
 void deriveSyntclimSizes(int64_t* intPars) { intPars[size::months] = kMonths; }

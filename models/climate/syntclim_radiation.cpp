@@ -7,6 +7,7 @@
 
 #include "models/climate/syntclim_positions.h"
 #include "models/climate/syntclim_steps.h"
+#include "procedures/elementary.h"
 #include "procedures/integer_power.h"
 
 namespace vdi {
@@ -32,24 +33,24 @@ double directNormal(double pdirHor, double s) {
 void clearAndOvercastRadiation(const double* realPars, double* ownVars, double* localVars) {
   const double d = realPars[par::deg2rad];
   const double h = ownVars[own::ElevSun];
-  const double s = std::sin(h * d);
+  const double s = em::sin(h * d);
   const double ssw = ownVars[own::ssw];
   const double cc = 1.0 - ssw;
   const double tl = localVars[loc::TL];
 
-  const double e0 = (1.0 + 0.033 * std::cos(360.0 * localVars[loc::JSol] / 365.0 * d)) *
+  const double e0 = (1.0 + 0.033 * em::cos(360.0 * localVars[loc::JSol] / 365.0 * d)) *
                     kSolarConstant;
   localVars[loc::E0] = e0;
   // Transmittance of the clear sky (Linke turbidity tl, site height); only
   // needed with the sun above the horizon, where 0.9 + 9.4 s stays positive.
   double tau = 0.0;
-  if (h > 0.0) tau = std::exp(std::exp(realPars[par::Height] / -8000.0) * -tl / (0.9 + 9.4 * s));
+  if (h > 0.0) tau = em::exp(em::exp(realPars[par::Height] / -8000.0) * -tl / (0.9 + 9.4 * s));
   const double pdirNorm1 = h > 0.0 ? e0 * tau : 0.0;
   localVars[loc::PdirNorm1] = pdirNorm1;
 
-  const double sin30 = std::sin(30.0 * d);
-  double rs = 0.025 + std::cos((cc - 0.125) * 90.0 * d) -
-              0.4 * (1.0 - std::cos(cc * 8.0 / 6.0 * 90.0 * d)) +
+  const double sin30 = em::sin(30.0 * d);
+  double rs = 0.025 + em::cos((cc - 0.125) * 90.0 * d) -
+              0.4 * (1.0 - em::cos(cc * 8.0 / 6.0 * 90.0 * d)) +
               0.3 * ((cc - 0.25) * (s - sin30) + (cc + 0.125) * (s - sin30));
   rs = std::max(0.0, std::min(1.0, rs));
   localVars[loc::rs] = rs;
@@ -64,7 +65,7 @@ void clearAndOvercastRadiation(const double* realPars, double* ownVars, double* 
   localVars[loc::qam] = qam;
   const double pdiffHor1 = h > 0.0 ? (qam - tau) * e0 * 0.5 * s : 0.0;
   localVars[loc::PdiffHor1] = pdiffHor1;
-  const double fb = (1.0 - 0.6 * std::pow(cc, 2.2)) / 0.4;
+  const double fb = (1.0 - 0.6 * em::pow(cc, 2.2)) / 0.4;
   localVars[loc::fb] = fb;
   const double pdiffHor0 = (pdirNorm1 * s + pdiffHor1) * 0.28;
   localVars[loc::PdiffHor0] = pdiffHor0;
@@ -90,8 +91,8 @@ void windowPlaneCorrections(const double* realPars, const double* ownVars, doubl
   const double h = ownVars[own::ElevSun];
   const double winIncl = realPars[par::WinIncl];
   const double b = winIncl * d;
-  const double cosB = std::cos(b);
-  const double sinB = std::sin(b);
+  const double cosB = em::cos(b);
+  const double sinB = em::sin(b);
 
   // Correction of the clear-sky diffuse irradiance on the window plane, in per
   // cent: sun elevation, tilt, and the angle between sun and window normal.
@@ -104,14 +105,14 @@ void windowPlaneCorrections(const double* realPars, const double* ownVars, doubl
   const double rwbl1 = std::min(0.0, -6.5 * (1.0 - vdi::integerPower((winIncl - 40.0) / 45.0, 2)));
   localVars[loc::Rwbl1] = rwbl1;
   const double rwbl =
-      (1.0 - winIncl / 180.0) * (rwbl0 - 64.5 * std::sqrt(std::sin(std::fabs(h * d)))) + rwbl1;
+      (1.0 - winIncl / 180.0) * (rwbl0 - 64.5 * std::sqrt(em::sin(std::fabs(h * d)))) + rwbl1;
   localVars[loc::Rwbl] = rwbl;
-  const double rwbln = 13.0 * (1.0 - std::cos(2.0 * b));
+  const double rwbln = 13.0 * (1.0 - em::cos(2.0 * b));
   localVars[loc::Rwbln] = rwbln;
   const double cosX =
       s * cosB +
-      std::cos(h * d) * sinB *
-          std::cos(std::fabs(realPars[par::WinAzim] - (ownVars[own::AzimutSun] + 180.0)) * d);
+      em::cos(h * d) * sinB *
+          em::cos(std::fabs(realPars[par::WinAzim] - (ownVars[own::AzimutSun] + 180.0)) * d);
   localVars[loc::CosX] = cosX;
   const double rx = vdi::integerPower((cosX + 0.7) / 1.7, 2) * (126.5 - 60.0 * s);
   localVars[loc::Rx] = rx;
@@ -165,13 +166,13 @@ void skyAndGround(const double* realPars, double* ownVars, double* localVars) {
   localVars[loc::Pc] = kSkyEmission * t6;
   const double n = cc / 300.0;
   const double psky =
-      (std::pow(n, 2.5) * (vdi::integerPower(1.0 - n, 2) * a3 + a2 * (1.0 - n) + a1) + 1.0) * t6 *
+      (em::pow(n, 2.5) * (vdi::integerPower(1.0 - n, 2) * a3 + a2 * (1.0 - n) + a1) + 1.0) * t6 *
       kSkyEmission;
   localVars[loc::Psky] = psky;
   const double pgrd = kGroundEmission * vdi::integerPower(T, 4) + kGroundReflectedSky * psky;
   localVars[loc::Pgrd] = pgrd;
-  ownVars[own::TSky] = std::pow(psky / kStefanBoltzmann, 0.25) - kKelvinOffset;
-  ownVars[own::TGround] = std::pow(pgrd / kStefanBoltzmann, 0.25) - kKelvinOffset;
+  ownVars[own::TSky] = em::pow(psky / kStefanBoltzmann, 0.25) - kKelvinOffset;
+  ownVars[own::TGround] = em::pow(pgrd / kStefanBoltzmann, 0.25) - kKelvinOffset;
 }
 
 }  // namespace syntclim

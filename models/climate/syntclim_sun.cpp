@@ -6,6 +6,7 @@
 
 #include "models/climate/syntclim_positions.h"
 #include "models/climate/syntclim_steps.h"
+#include "procedures/elementary.h"
 
 namespace vdi {
 namespace syntclim {
@@ -16,9 +17,9 @@ constexpr double kTwoPi = 6.2831854;
 
 double boundedAsin(double x) {
   // A sum of products of sines and cosines may pass 1 by a rounding step.
-  if (x > 1.0) return std::asin(1.0);
-  if (x < -1.0) return std::asin(-1.0);
-  return std::asin(x);
+  if (x > 1.0) return em::asin(1.0);
+  if (x < -1.0) return em::asin(-1.0);
+  return em::asin(x);
 }
 
 double azimuthCosine(double numerator, double denominator) {
@@ -33,12 +34,12 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars) {
 
   // Declination and equation of time (minutes) of the design day.
   const double jPrime = localVars[loc::JPrime];
-  const double delta = 0.3948 - 23.2559 * std::cos((jPrime + 9.1) * d) -
-                       0.3915 * std::cos((2.0 * jPrime + 5.4) * d) -
-                       0.1764 * std::cos((3.0 * jPrime + 26.0) * d);
-  const double zgl = 0.0066 + 7.3525 * std::cos((jPrime + 85.9) * d) +
-                     9.9359 * std::cos((2.0 * jPrime + 108.9) * d) +
-                     0.3387 * std::cos((3.0 * jPrime + 105.2) * d);
+  const double delta = 0.3948 - 23.2559 * em::cos((jPrime + 9.1) * d) -
+                       0.3915 * em::cos((2.0 * jPrime + 5.4) * d) -
+                       0.1764 * em::cos((3.0 * jPrime + 26.0) * d);
+  const double zgl = 0.0066 + 7.3525 * em::cos((jPrime + 85.9) * d) +
+                     9.9359 * em::cos((2.0 * jPrime + 108.9) * d) +
+                     0.3387 * em::cos((3.0 * jPrime + 105.2) * d);
   localVars[loc::delta] = delta;
   localVars[loc::zgl] = zgl;
 
@@ -59,13 +60,13 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars) {
   // Elevation and azimuth.
   const double omega = (solarTime - 12.0) * 15.0 * d;
   localVars[loc::Omega] = omega;
-  const double sinElev = std::sin(lat * d) * std::sin(delta * d) +
-                         std::cos(omega) * std::cos(delta * d) * std::cos(lat * d);
+  const double sinElev = em::sin(lat * d) * em::sin(delta * d) +
+                         em::cos(omega) * em::cos(delta * d) * em::cos(lat * d);
   localVars[loc::SinElevSun] = sinElev;
   const double h = boundedAsin(sinElev) * toDegrees;
   ownVars[own::ElevSun] = h;
-  const double cosAz = azimuthCosine(sinElev * std::sin(lat * d) - std::sin(delta * d),
-                                     std::cos(lat * d) * std::cos(h * d));
+  const double cosAz = azimuthCosine(sinElev * em::sin(lat * d) - em::sin(delta * d),
+                                     em::cos(lat * d) * em::cos(h * d));
   ownVars[own::CosAzimutSun] = cosAz;
   double azimuth;
   if (cosAz < -1.0) {
@@ -73,14 +74,14 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars) {
   } else if (cosAz > 1.0) {
     azimuth = 0.0;
   } else {
-    azimuth = std::acos(cosAz) * toDegrees;
+    azimuth = em::acos(cosAz) * toDegrees;
     if (solarTime < 12.0) azimuth = -azimuth;
   }
   ownVars[own::AzimutSun] = azimuth;
 
   // Noon elevation of the design day from a declination in radians.
   const double declination =
-      23.45 * d * std::sin((realPars[par::solPosDayInYear] + 284.5) * kTwoPi / 365.0);
+      23.45 * d * em::sin((realPars[par::solPosDayInYear] + 284.5) * kTwoPi / 365.0);
   localVars[loc::Declination] = declination;
   ownVars[own::ElevSunMax] = declination * toDegrees + (90.0 - lat);
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "procedures/elementary.h"
+
 namespace vdi {
 
 namespace {
@@ -125,10 +127,10 @@ void layerTransferMatrix(double omega, double l, double lambda, double rho, doub
   // penetration depth, so that k l = (1 + i) v.
   const double r = l / lambda;
   const double v = std::sqrt((omega * 0.5 * r) * ((cp * rho) * l));
-  const double ch = std::cosh(v);
-  const double c = std::cos(v);
-  const double sh = std::sinh(v);
-  const double s = std::sin(v);
+  const double ch = em::cosh(v);
+  const double c = em::cos(v);
+  const double sh = em::sinh(v);
+  const double s = em::sin(v);
   const double F = ch * s + sh * c;
   const double G = ch * s - sh * c;
   // cosh(k l); sinh(k l) / (lambda k); lambda k sinh(k l).
@@ -166,7 +168,7 @@ namespace {
 template <typename Publish>
 void runPeriodPasses(int64_t n, double A, const double* l, const double* lambda, const double* rho,
                      const double* cp, bool withR2, WallPass& pass, Publish publish) {
-  const double twoPi = 4.0 * std::atan(1.0) * 2.0;
+  const double twoPi = 4.0 * em::atan(1.0) * 2.0;
   runPass(n, A, l, lambda, rho, cp, twoPi, periodSecondsOf(kLongPeriodDays), withR2, pass);
   publish(pass);
   const double longR1 = pass.R1;

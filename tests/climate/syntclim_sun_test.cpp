@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "procedures/elementary.h"
 #include "tests/climate/syntclim_fixture.h"
 
 namespace {
@@ -163,9 +164,9 @@ TEST(SyntclimSun, SunAtTheZenithStaysFinite) {
 }
 
 TEST(SyntclimSun, GuardedOperations) {
-  EXPECT_EQ(vdi::syntclim::boundedAsin(1.0 + 2.220446049250313e-16), std::asin(1.0));
-  EXPECT_EQ(vdi::syntclim::boundedAsin(-1.0 - 2.220446049250313e-16), std::asin(-1.0));
-  EXPECT_EQ(vdi::syntclim::boundedAsin(0.3), std::asin(0.3));
+  EXPECT_EQ(vdi::syntclim::boundedAsin(1.0 + 2.220446049250313e-16), vdi::em::asin(1.0));
+  EXPECT_EQ(vdi::syntclim::boundedAsin(-1.0 - 2.220446049250313e-16), vdi::em::asin(-1.0));
+  EXPECT_EQ(vdi::syntclim::boundedAsin(0.3), vdi::em::asin(0.3));
   // 0/0 at the zenith takes the limit along the day's path: due east or west.
   EXPECT_EQ(vdi::syntclim::azimuthCosine(0.0, 0.0), 0.0);
   EXPECT_EQ(vdi::syntclim::azimuthCosine(-0.0, 0.0), 0.0);

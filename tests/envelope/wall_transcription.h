@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "procedures/elementary.h"
 #include "tests/envelope/wall_reference.h"
 
 namespace wall_test {
@@ -27,10 +28,10 @@ inline void putComplex(Real4& m, int I, int J, double x, double y) {
 inline Real4 transcribedLayer(double omega, const Layer& layer) {
   const double r = layer.l / layer.lambda;
   const double v = std::sqrt((omega * 0.5 * r) * ((layer.cp * layer.rho) * layer.l));
-  const double ch = std::cosh(v);
-  const double c = std::cos(v);
-  const double sh = std::sinh(v);
-  const double s = std::sin(v);
+  const double ch = vdi::em::cosh(v);
+  const double c = vdi::em::cos(v);
+  const double sh = vdi::em::sinh(v);
+  const double s = vdi::em::sin(v);
   const double F = ch * s + sh * c;
   const double G = ch * s - sh * c;
   Real4 m;
@@ -63,7 +64,7 @@ struct TranscribedPass {
 inline TranscribedPass transcribedPass(const std::vector<Layer>& layers, double area,
                                        double period) {
   TranscribedPass pass;
-  const double twoPi = 2.0 * (4.0 * std::atan(1.0));
+  const double twoPi = 2.0 * (4.0 * vdi::em::atan(1.0));
   pass.omega = twoPi / period;
   pass.P = transcribedLayer(pass.omega, layers.front());
   for (size_t i = 1; i < layers.size(); ++i) {
