@@ -59,6 +59,8 @@ class DayChain {
 
 DayChain::DayChain(const LibraryModels& models, const DayOptions& o) : options_(o) {
   const std::string chain = "chain " + std::to_string(o.chain);
+  // The records first: a fault in the user's file is reported before anything else.
+  if (o.chain == 2) records_ = recordsOfDay(readClimateRecords(o.climateFile), o.climateFile, o.day);
   ModelInstance* roles[kRoleCount];
   title = chain + ":";
   for (int r = 0; r < kRoleCount; ++r) {
@@ -73,7 +75,6 @@ DayChain::DayChain(const LibraryModels& models, const DayOptions& o) : options_(
   shading_ = roles[kShading];
   window_ = roles[kWindow];
   wall_ = roles[kWall];
-  if (o.chain == 2) records_ = recordsOfDay(readClimateRecords(o.climateFile), o.climateFile, o.day);
 
   // The host's global store holds the site pressure; the climate-file model
   // publishes its own in preparation mode 2.

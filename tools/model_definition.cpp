@@ -159,8 +159,10 @@ void parseLinkLayout(ModelDefinition& d) {
         record.members.push_back(m);
         continue;
       }
-      if (record.members.empty() || record.members.back().flowMarker != 0 || number < -3 ||
-          (pairs && block != 1)) {
+      if (number < -3 || number == 0 || (pairs && block != 1)) {
+        malformed(d, slot, "unknown flow marker " + std::to_string(number));
+      }
+      if (record.members.empty() || record.members.back().flowMarker != 0) {
         malformed(d, slot, "a flow marker without a member before it");
       }
       LinkMember& m = record.members.back();
