@@ -118,13 +118,7 @@ void DayChain::checkFinite(ModelInstance& m, const std::string& at) {
 int DayChain::solve(ModelInstance& m, const std::vector<double>& previous, double timeStep,
                     const std::string& at) {
   const NewtonResult r = solveResiduals(m, previous, timeStep);
-  if (!r.converged) {
-    char norm[32];
-    std::snprintf(norm, sizeof norm, "%.3g", r.residualNorm);
-    throw DriverError("the Newton solve of " + m.label() + " (" + m.definition().typeName +
-                      ") did not converge at " + at + ": residual norm " + norm + " after " +
-                      std::to_string(r.iterations) + " iterations");
-  }
+  if (!r.converged) throw DriverError(newtonFailure(m, at, r));
   ++solves;
   if (r.iterations > largestIterations) largestIterations = r.iterations;
   return r.iterations;

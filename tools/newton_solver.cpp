@@ -1,6 +1,7 @@
 #include "tools/newton_solver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "tools/driver_error.h"
@@ -52,6 +53,15 @@ bool solveDense(std::vector<double>& a, std::vector<double>& b, int64_t n) {
 }
 
 }  // namespace
+
+std::string newtonFailure(const ModelInstance& instance, const std::string& when,
+                          const NewtonResult& result) {
+  char norm[32];
+  std::snprintf(norm, sizeof norm, "%.3g", result.residualNorm);
+  return "the Newton solve of " + instance.label() + " (" + instance.definition().typeName +
+         ") did not converge at " + when + ": residual norm " + norm + " after " +
+         std::to_string(result.iterations) + " iteration" + (result.iterations == 1 ? "" : "s");
+}
 
 NewtonResult solveResiduals(ModelInstance& instance, const std::vector<double>& previousStates,
                             double timeStep) {

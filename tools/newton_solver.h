@@ -2,6 +2,9 @@
 // Jacobian from MOD_JAC, and the backward Euler step for its states.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "tools/model_instance.h"
 
 namespace vdi_driver {
@@ -22,5 +25,10 @@ constexpr int kNewtonIterationLimit = 25;
 // the instance was last evaluated there.
 NewtonResult solveResiduals(ModelInstance& instance, const std::vector<double>& previousStates,
                             double timeStep);
+
+// The report of a solve that did not converge: the instance, its model, when,
+// the iterations taken and the residual norm reached.
+std::string newtonFailure(const ModelInstance& instance, const std::string& when,
+                          const NewtonResult& result);
 
 }  // namespace vdi_driver
