@@ -28,13 +28,17 @@ const char kUsage[] =
     "                       VDIWALL between the outdoor air and the room (default: both)\n"
     "  --orientation DIR    the facade's compass point N, NE, E, SE, S, SW, W, NW or its azimuth\n"
     "                       in degrees from north through east (default: S)\n"
-    "  --day N              day of the year 1 to 365 (default: 196, 15 July)\n"
+    "  --day N              day of the year 1 to 365 (default: 196, 15 July): in chain 1 the\n"
+    "                       sun's day (the design temperatures stay those of July), in chain 2\n"
+    "                       the day whose records the file must hold\n"
     "  --climate FILE       hourly climate records of chain 2 (default: the repository's\n"
     "                       data/design_day.csv)\n"
     "  --csv                the same table as CSV\n"
     "  --describe           list every model definition the library offers, and stop\n"
     "  --library PATH       the model library to load (default: the built libvdi2078.so)\n"
-    "  --help               this text\n";
+    "  --help               this text\n"
+    "exit status: 0 when every chain ran; 1 on a fault, with its message; 3 when a chain\n"
+    "cannot run because the library does not offer one of its models\n";
 
 struct Arguments {
   std::string chains = "both";
