@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "tools/driver_error.h"
@@ -80,8 +82,17 @@ NewtonResult solveResiduals(ModelInstance& instance, const std::vector<double>& 
   std::vector<int64_t> stateOf(static_cast<size_t>(n), -1);
   for (size_t s = 0; s < states.size(); ++s) stateOf[static_cast<size_t>(states[s])] = static_cast<int64_t>(s);
 
-  JacobianList list;
-  list.capacity = instance.countJacobian();
+  // As a host does: the count (mode 0) sizes the lists, the positions (mode 1)
+  // give the structure, and every iteration takes the values (mode 2), whose
+  // entries must stand among those positions.
+  JacobianList list, structure;
+  list.capacity = structure.capacity = instance.countJacobian();
+  instance.jacobian(1, structure);
+  std::set<std::pair<int64_t, int64_t>> positions;
+  for (int64_t e = 0; e < structure.count; ++e) {
+    positions.emplace(structure.rowCol[static_cast<size_t>(e)],
+                      structure.rowCol[static_cast<size_t>(structure.capacity + e)]);
+  }
   NewtonResult result;
   setRates();
   instance.evaluate();
@@ -107,6 +118,11 @@ NewtonResult solveResiduals(ModelInstance& instance, const std::vector<double>& 
         throw DriverError(instance.label() + " (" + instance.definition().typeName +
                           "): Jacobian entry " + std::to_string(e + 1) + " at row " +
                           std::to_string(row) + ", column " + std::to_string(column));
+      }
+      if (positions.count({row, column}) == 0) {
+        throw DriverError(instance.label() + " (" + instance.definition().typeName +
+                          "): Jacobian mode 2 lists (" + std::to_string(row) + ", " +
+                          std::to_string(column) + "), which mode 1 did not");
       }
       if (column > n) continue;  // an input's column: the inputs are held
       double v = list.values[static_cast<size_t>(e)];
