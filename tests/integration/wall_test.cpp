@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "host_standin/standin_control.h"
 #include "tests/integration/integration_host.h"
 #include "tools/link_connection.h"
 #include "tools/newton_solver.h"
@@ -24,6 +25,7 @@ TEST(WallOfTheDayRun, HeatFlowApproachesTheSteadyValueForConstantTemperatures) {
   const double steady = (outside - room) / resistance;
 
   ASSERT_EQ(wall->stateIndices().size(), 1u);
+  const int searchesBefore = standinCallsOf("DLL_SEARCH_IM");
   wall->value("T") = 20.0;
   std::vector<double> previous = {20.0};
   double lastGap = HUGE_VAL;
@@ -44,6 +46,8 @@ TEST(WallOfTheDayRun, HeatFlowApproachesTheSteadyValueForConstantTemperatures) {
   EXPECT_NEAR(-wall->value("Qb"), steady, 1e-6 * steady);
   EXPECT_NEAR(wall->value("Qa"), steady, 1e-6 * steady);
   EXPECT_GT(steady, 0.0);
+  // The wall placed its searched entries through the host's DLL_SEARCH_IM.
+  EXPECT_GT(standinCallsOf("DLL_SEARCH_IM"), searchesBefore);
 
   // The steady state solved directly (every state derivative 0) is the same.
   const vdi_driver::NewtonResult s = vdi_driver::solveResiduals(*wall, {}, 0.0);
