@@ -52,6 +52,19 @@ STANDIN_API int standinEventCount();
 STANDIN_API double standinEventVariable(int i);
 STANDIN_API double standinEventFunction(int i);
 
+// DLL_TABLE: the arguments of each call in order, as the stand-in received
+// them: the point count, the interleaved (x, y) pairs (kept for counts 1 to
+// 64), the mode, the abscissa, and whether the result cell and the further cell
+// are two distinct non-null addresses.  The stand-in interpolates linearly
+// between the points, holds the end values beyond them, and writes the result
+// cell only.
+STANDIN_API int standinTableCallCount();
+STANDIN_API int64_t standinTablePointCount(int i);
+STANDIN_API double standinTablePairValue(int i, int k);  // k = 0 .. 2 count - 1
+STANDIN_API int64_t standinTableMode(int i);
+STANDIN_API double standinTableAbscissa(int i);
+STANDIN_API int standinTableCellsDistinct(int i);
+
 // allocBlock gives no block while failing is set.
 STANDIN_API void standinAllocFails(int fails);
 
