@@ -181,8 +181,23 @@ TEST_F(Convection, TabulatedValuesThroughTheHostsTableService) {
   EXPECT_EQ(standinTableCallCount(), 2);
 }
 
+// The host's table entry left empty for the scope (a later binding keeps
+// the bound kernel entries, so the test puts it back itself).
+class WithoutTableService {
+ public:
+  WithoutTableService() : saved_(vdi::hostServices.entries[vdi::DLL_TABLE_ENTRY]) {
+    vdi::hostServices.entries[vdi::DLL_TABLE_ENTRY] = nullptr;
+  }
+  ~WithoutTableService() { vdi::hostServices.entries[vdi::DLL_TABLE_ENTRY] = saved_; }
+  WithoutTableService(const WithoutTableService&) = delete;
+  WithoutTableService& operator=(const WithoutTableService&) = delete;
+
+ private:
+  vdi::HostEntryAddress saved_;
+};
+
 TEST_F(Convection, NoTableServiceGivesZeroWithoutACall) {
-  vdi::hostServices.entries[vdi::DLL_TABLE_ENTRY] = nullptr;
+  const WithoutTableService noTable;
   EXPECT_EQ(h(-1, 21.25, 20, 4, 90), 0.0);
   const double forced = 1.208 + 1.012 * std::pow(8.0, 0.604);
   EXPECT_NEAR(h(3, 21.25, 20, 8, 90), forced, 1e-14 * forced);
