@@ -26,7 +26,8 @@ STANDIN_API void standinSetStartFlags(int64_t flag2, int64_t flag3);
 // Every host call in order, as "NAME" or "NAME arg": DLL_INFOFLOAT 3,
 // DLL_INFOBOOL 2, DLL_GLOB_START 10 4, DLL_GLOB_READ 101325 8,
 // DLL_GLOB_STORE 101325 8, DLL_SEARCH_IM row col searchCount usedCount,
-// DLL_ZEP_ERROR length, allocBlock size, throw0, DLL_TERMINATE, DLL_EVENTN.
+// DLL_ZEP_ERROR length, allocBlock size, throw0, DLL_TERMINATE, DLL_EVENTN,
+// DLL_TABLE count mode.
 STANDIN_API int standinCallCount();
 STANDIN_API const char* standinCall(int i);
 // Number of calls whose text starts with the given entry name.
