@@ -25,14 +25,14 @@ const double kTableB[2 * kTablePoints] = {-1e20, 0.58, 0.0,  0.58, 0.5,  1.63, 2
 // Positions in params (0-based).
 enum ParamPosition : int {
   kSelector = 0,
-  // Fixed values by orientation, with T1 the surface's temperature: heat
-  // flowing up or down at a horizontal surface, any vertical surface, heat
-  // flowing up or down at a tilted one.
-  kFixedHorizontalHeatUp = 1,
-  kFixedHorizontalHeatDown = 2,
+  // Fixed values by orientation: at a horizontal surface where dT and the
+  // facing select the reduced natural correlation, or the enhanced one; at a
+  // vertical surface; at a tilted surface, reduced or enhanced.
+  kFixedHorizontalReduced = 1,
+  kFixedHorizontalEnhanced = 2,
   kFixedVertical = 3,
-  kFixedTiltedHeatUp = 4,
-  kFixedTiltedHeatDown = 5,
+  kFixedTiltedReduced = 4,
+  kFixedTiltedEnhanced = 5,
   // Fixed values by tilt class.
   kFixedUpper = 6,
   kFixedLower = 7,
@@ -86,8 +86,9 @@ double mixed(TiltClass tiltClass, double v, double natural) {
   return largerOf(natural, forcedPart);
 }
 
-// Reduced convection (heat flowing toward the surface's upper side is trapped)
-// and enhanced convection after Walton.
+// Walton's reduced-convection correlation when dT > 0 on a surface facing up
+// (tilt below 90) or dT < 0 on one facing down, his enhanced-convection
+// correlation otherwise.
 double natural(double dT, double tilt) {
   const double cosTilt = std::fabs(em::cos(tilt * kPi / 180.0));
   const double cubeRoot = em::cbrt(std::fabs(dT));
@@ -112,11 +113,11 @@ double tabulated(TiltClass tiltClass, double dT) {
 double fixedByOrientation(const double* params, double dT, double tilt) {
   const bool facingUp = std::fabs(tilt) < 10.0;
   const bool facingDown = std::fabs(tilt - 180.0) < 10.0;
-  if ((facingUp && dT > 0.0) || (facingDown && dT < 0.0)) return params[kFixedHorizontalHeatUp];
-  if ((facingUp && dT < 0.0) || (facingDown && dT > 0.0)) return params[kFixedHorizontalHeatDown];
+  if ((facingUp && dT > 0.0) || (facingDown && dT < 0.0)) return params[kFixedHorizontalReduced];
+  if ((facingUp && dT < 0.0) || (facingDown && dT > 0.0)) return params[kFixedHorizontalEnhanced];
   if (std::fabs(tilt - 90.0) < 10.0) return params[kFixedVertical];
-  if ((dT > 0.0 && tilt < 90.0) || (dT < 0.0 && tilt > 90.0)) return params[kFixedTiltedHeatUp];
-  if ((dT < 0.0 && tilt < 90.0) || (dT > 0.0 && tilt > 90.0)) return params[kFixedTiltedHeatDown];
+  if ((dT > 0.0 && tilt < 90.0) || (dT < 0.0 && tilt > 90.0)) return params[kFixedTiltedReduced];
+  if ((dT < 0.0 && tilt < 90.0) || (dT > 0.0 && tilt > 90.0)) return params[kFixedTiltedEnhanced];
   return 0.0;
 }
 

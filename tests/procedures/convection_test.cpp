@@ -98,11 +98,11 @@ TEST_F(Convection, FixedValuesByOrientationInTheirOrder) {
     double dT, tilt, expected;
   };
   const Case cases[] = {
-      {5, 0, 11},   {-5, 180, 11}, {5, 9.9, 11},  {-5, 170.1, 11},  // horizontal, heat up
-      {-5, 0, 12},  {5, 180, 12},  {-5, -9, 12},                    // horizontal, heat down
+      {5, 0, 11},   {-5, 180, 11}, {5, 9.9, 11},  {-5, 170.1, 11},  // horizontal, as reduced
+      {-5, 0, 12},  {5, 180, 12},  {-5, -9, 12},                    // horizontal, as enhanced
       {5, 90, 13},  {-5, 85, 13},  {0, 99.9, 13},                   // vertical
-      {5, 45, 14},  {-5, 135, 14}, {5, 10, 14},                     // tilted, heat up
-      {-5, 45, 15}, {5, 135, 15},  {5, 170, 15},                    // tilted, heat down
+      {5, 45, 14},  {-5, 135, 14}, {5, 10, 14},                     // tilted, as reduced
+      {-5, 45, 15}, {5, 135, 15},  {5, 170, 15},                    // tilted, as enhanced
       {0, 0, 0},    {0, 180, 0},   {0, 45, 0},                      // no heat flow
   };
   for (const Case& c : cases) {
