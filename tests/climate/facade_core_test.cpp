@@ -91,6 +91,25 @@ TEST_P(FacadeCore, NormalIncidenceThatRoundsAboveOneStaysFinite) {
   EXPECT_FALSE(std::isnan(f.out("ITotWal")));
 }
 
+TEST_P(FacadeCore, GrazingBeamJustBelowNinetyDegreesIsKeptAsComputed) {
+  // Sun on the horizon, a hair more than 90 degrees off the normal of a
+  // vertical facade: the conversions' pi of 3.1415927 makes 90 degrees about
+  // 1.3e-6 degrees more than a right angle, so the incidence comes out below
+  // 90 while its cosine is below 0, and the beam on the facade is that small
+  // negative.
+  Facade f(GetParam());
+  f.in("ElevSun") = 0.0;
+  f.in("AzimutSun") = 0.0;
+  f.par("azimutFace") = 90.0000005;
+  f.par("slopeFace") = 90.0;
+  f.in("IDirNorm") = 1000.0;
+  f.evaluate();
+  EXPECT_LT(f.out("AngleIncFace"), 90.0);
+  EXPECT_GT(f.out("AngleIncFace"), 90.0 - 1e-5);
+  EXPECT_LT(f.out("IDirWal"), 0.0);
+  EXPECT_GT(f.out("IDirWal"), -1e-4);
+}
+
 TEST_P(FacadeCore, WindDirectionIsTheBearingTheWindComesFrom) {
   Facade f(GetParam());
   const struct {
