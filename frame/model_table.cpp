@@ -1,6 +1,7 @@
 // Model index table.  Indices are part of the host interface and never change.
 #include "frame/model_table.h"
 
+#include "models/climate/facades.h"
 #include "models/climate/syntclim.h"
 #include "models/envelope/walls.h"
 
@@ -9,7 +10,7 @@ namespace vdi {
 const ModelRoutines modelTable[kModelCount] = {
     {VDI2078SYNTCLIM_DEF, VDI2078SYNTCLIM_PREP, VDI2078SYNTCLIM_RES, VDI2078SYNTCLIM_JAC},  // 1
     {},  // 2 VDI2078CLIMATEFILE
-    {},  // 3 VDI2078FACE
+    {VDI2078FACE_DEF, VDI2078FACE_PREP, VDI2078FACE_RES, VDI2078FACE_JAC},  // 3
     {},  // 4 VDI2078SHADE_A
     {},  // 5 VDI2078SHADE_C
     {},  // 6 VDIWIND6
@@ -18,7 +19,8 @@ const ModelRoutines modelTable[kModelCount] = {
     {},  // 9 NEWVDI2078CLIMATEFILE
     {},  // 10 VDISHADECF_A
     {},  // 11 VDISHADECF_C
-    {},  // 12 VDI2078FACECLIMATEFILE
+    {VDI2078FACECLIMATEFILE_DEF, VDI2078FACECLIMATEFILE_PREP, VDI2078FACECLIMATEFILE_RES,
+     VDI2078FACECLIMATEFILE_JAC},  // 12
 };
 
 }  // namespace vdi
