@@ -11,9 +11,9 @@ namespace shading_test {
 namespace {
 
 const char* const kRealParNames[] = {
-    "diffuseModel", "aWind",  "slopeFace", "azimutFace", "heightAboveSea", "transTmin",
-    "transTminFix", "TStep",  "elevMin",   "elevStep",   "wLimit",         "tLimit",
-    "rLimit",       "DifShSky", "DifShSkyFx", "deg2rad", "rad2deg"};
+    "diffuseModel", "aWind",    "slopeFace",  "azimutFace", "heightAboveSea", "transTmin",
+    "transTminFix", "TStep",    "elevMin",    "elevStep",   "wLimit",         "tLimit",
+    "rLimit",       "DifShSky", "DifShSkyFx", "deg2rad",    "rad2deg"};
 constexpr int kCoreScalars = 17;
 
 int coreIndex(const std::string& name) {
@@ -125,11 +125,11 @@ double totalTableValue(double r, double c) { return 0.2 + 0.01 * r + 0.02 * c - 
 
 Instance::Instance(Shade m) : model(m) {
   const double pi = 3.1415927;
-  core = {1.0,  2.5,  90.0, 180.0, 100.0, 6.0, 6.0,        1.0,        20.0,
+  core = {1.0,  2.5,  90.0, 180.0, 100.0, 6.0, 6.0,        1.0,       20.0,
           10.0, 10.0, 5.0,  100.0, 0.3,   0.8, pi / 180.0, 180.0 / pi};
   inputs.assign(namesOf(m).inputs.size(), kSentinel);
   const std::pair<const char*, double> defaults[] = {
-      {"ctrl_in", 1.0},   {"TAmb_in", 25.0},  {"IDifHor", 120.0},   {"IDifHor0", 150.0},
+      {"ctrl_in", 1.0},    {"TAmb_in", 25.0},   {"IDifHor", 120.0},  {"IDifHor0", 150.0},
       {"IDifHor1", 100.0}, {"IDirNorm", 600.0}, {"IDifRefl", 200.0}, {"SkyCover", 40.0},
       {"ssw", 0.6},        {"Azimut_in", 30.0}, {"Elev_in", 45.0},   {"WindVel", 3.0},
       {"SolTime", 14.3},   {"ElevMax_in", 55.0}};
@@ -208,7 +208,8 @@ Evaluation evaluate(const Instance& x, const std::vector<double>& own,
   e.residuals.assign(nOwn + kGuard, kSentinel);
   e.own = own.empty() ? std::vector<double>(nOwn, kSentinel) : own;
   e.own.resize(nOwn + kGuard, kSentinel);
-  e.locals = locals.empty() ? std::vector<double>(namesOf(x.model).locals.size(), kSentinel) : locals;
+  e.locals =
+      locals.empty() ? std::vector<double>(namesOf(x.model).locals.size(), kSentinel) : locals;
   e.locals.resize(namesOf(x.model).locals.size() + kGuard, kSentinel);
   std::vector<int64_t> intPars = x.intPars();
   std::vector<double> realPars = x.realPars();
@@ -241,7 +242,8 @@ JacobianCall jacobian(const Instance& x, int64_t mode, int64_t capacity,
   const size_t words = static_cast<size_t>(2 * capacity) + kGuard;
   j.rowCol.assign(words, kSentinelWord);
   j.values.assign(words, kSentinel);
-  j.locals = locals.empty() ? std::vector<double>(namesOf(x.model).locals.size(), kSentinel) : locals;
+  j.locals =
+      locals.empty() ? std::vector<double>(namesOf(x.model).locals.size(), kSentinel) : locals;
   j.locals.resize(namesOf(x.model).locals.size() + kGuard, kSentinel);
   std::vector<int64_t> intPars = x.intPars();
   std::vector<double> realPars = x.realPars();
@@ -251,8 +253,8 @@ JacobianCall jacobian(const Instance& x, int64_t mode, int64_t capacity,
   double unused[10] = {};
   jacOf(x.model)(&unused[0], &ownVarCount, &unused[1], &unused[2], &unused[3], &unused[4],
                  &unused[5], j.values.data(), &unused[6], realPars.data(), intPars.data(),
-                 &unused[7], inputs.data(), &unused[8], j.locals.data(), &mode, &capacity,
-                 &j.count, j.rowCol.data());
+                 &unused[7], inputs.data(), &unused[8], j.locals.data(), &mode, &capacity, &j.count,
+                 j.rowCol.data());
   return j;
 }
 

@@ -2,14 +2,14 @@
 // functions reproduced (linear extrapolation over the columns), the one-row
 // ramps to lo and hi, and no read of a cell whose weight is not used or that
 // lies outside the table, whatever the positions.
+#include "models/shading/shading_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
-
-#include "models/shading/shading_table.h"
 
 namespace {
 
@@ -137,16 +137,16 @@ TEST(ShadeTable, NoColumnsOrNoRowsReadNothing) {
   for (int64_t cols : {int64_t{0}, int64_t{-3}}) {
     int64_t rows = 5;
     double x = 1.5, y = 0.5, lo = 0.25, hi = 0.75;
-    EXPECT_EQ(vdi::interpShadeTable(empty.buffer.data() + Table::kPad, &rows, &cols, &x, &y, &lo,
-                                    &hi),
-              0.0);
+    EXPECT_EQ(
+        vdi::interpShadeTable(empty.buffer.data() + Table::kPad, &rows, &cols, &x, &y, &lo, &hi),
+        0.0);
   }
   // No rows: only the virtual rows before and after, lo and hi.
   int64_t rows = 0, cols = 3;
   double y = 0.5, lo = 0.25, hi = 0.75;
   for (double x : {-0.5, -1.0, 0.0, 0.5, kNaN}) {
-    const double r = vdi::interpShadeTable(empty.buffer.data() + Table::kPad, &rows, &cols, &x, &y,
-                                           &lo, &hi);
+    const double r =
+        vdi::interpShadeTable(empty.buffer.data() + Table::kPad, &rows, &cols, &x, &y, &lo, &hi);
     const double expected = x == -0.5 ? 0.5 : (x == -1.0 ? 0.25 : 0.0);
     EXPECT_EQ(r, expected) << x;
   }
