@@ -122,7 +122,7 @@ void VDISHADECF_C_JAC_WORK(const int64_t *ownVarCount, double *jacValues, const 
   const ShadingSizes sizes = shadingSizes(intPars);
   const ShadingArrays arrays = shadingArrays(realPars, sizes);
   const ShadingInputs x = cfInputs(inputs);
-  ShadingState s;
+  ShadingState s{};
   evaluateShading(kCfcVariant, sizes, realPars, arrays, x, true, s);
   writeCfcLocals(s, localVars);
 
@@ -176,7 +176,7 @@ void VDI2078SHADE_C_JAC_WORK(const int64_t *ownVarCount, double *jacValues, cons
   const ShadingSizes sizes = shadingSizes(intPars);
   const ShadingArrays arrays = shadingArrays(realPars, sizes);
   const ShadingInputs x = shcInputs(inputs);
-  ShadingState s;
+  ShadingState s{};
   evaluateShading(kShcVariant, sizes, realPars, arrays, x, false, s);
   writeShcLocals(s, false, localVars);
 

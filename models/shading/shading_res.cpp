@@ -27,7 +27,7 @@ void VDISHADECF_A_RES_WORK(const int64_t *intPars, const double *realPars, const
   const ShadingSizes sizes = shadingSizes(intPars);
   const ShadingArrays arrays = shadingArrays(realPars, sizes);
   const ShadingInputs x = cfInputs(inputs);
-  ShadingState s;
+  ShadingState s{};
   evaluateShading(kCfaVariant, sizes, realPars, arrays, x, true, s);
   writeCfaOwn(s, x.TAmb_in, ownVars);
   writeShadingBands(sizes, arrays, s, ownVars + cfa::own::kCount);
@@ -39,7 +39,7 @@ void VDISHADECF_C_RES_WORK(double *residuals, const int64_t *intPars, const doub
   const ShadingSizes sizes = shadingSizes(intPars);
   const ShadingArrays arrays = shadingArrays(realPars, sizes);
   const ShadingInputs x = cfInputs(inputs);
-  ShadingState s;
+  ShadingState s{};
   evaluateShading(kCfcVariant, sizes, realPars, arrays, x, true, s);
   writeShadingResiduals(sizes, arrays, s, x.TAmb_in, residualUnknowns(ownVars), residuals);
   writeCfcLocals(s, localVars);
@@ -50,7 +50,7 @@ void VDI2078SHADE_A_RES_WORK(const int64_t *intPars, const double *realPars, con
   const ShadingSizes sizes = shadingSizes(intPars);
   const ShadingArrays arrays = shadingArrays(realPars, sizes);
   const ShadingInputs x = shaInputs(inputs);
-  ShadingState s;
+  ShadingState s{};
   evaluateShading(kShaVariant, sizes, realPars, arrays, x, true, s);
   writeShaOwn(s, x.TAmb_in, ownVars);
   writeShadingBands(sizes, arrays, s, ownVars + sha::own::kCount);
@@ -62,7 +62,7 @@ void VDI2078SHADE_C_RES_WORK(double *residuals, const int64_t *intPars, const do
   const ShadingSizes sizes = shadingSizes(intPars);
   const ShadingArrays arrays = shadingArrays(realPars, sizes);
   const ShadingInputs x = shcInputs(inputs);
-  ShadingState s;
+  ShadingState s{};
   evaluateShading(kShcVariant, sizes, realPars, arrays, x, true, s);
   writeShadingResiduals(sizes, arrays, s, x.TAmb_in, residualUnknowns(ownVars), residuals);
   writeShcLocals(s, true, localVars);
