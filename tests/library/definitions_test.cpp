@@ -14,9 +14,11 @@ namespace {
 using vdi_host::Definition;
 
 TEST(Definitions, BuiltModelsAnswerUnderTheirFixedIndices) {
-  const char* const built[13] = {nullptr, "VDI2078SYNTCLIM", nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, "VDIWALL", "VDIWALLSYM", nullptr, nullptr, nullptr,
-                                 nullptr};
+  const char* const built[13] = {nullptr,   "VDI2078SYNTCLIM", "VDI2078CLIMATEFILE",
+                                 nullptr,   nullptr,           nullptr,
+                                 nullptr,   "VDIWALL",         "VDIWALLSYM",
+                                 "NEWVDI2078CLIMATEFILE",      nullptr,
+                                 nullptr,   nullptr};
   for (int64_t index = 1; index <= 12; ++index) {
     Definition def;
     const bool found = def.read(index);
