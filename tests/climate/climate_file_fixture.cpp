@@ -34,7 +34,6 @@ double storedSitePressure() {
 
 namespace {
 
-
 std::vector<double> slice(const std::vector<double>& starts, int first, int count) {
   return std::vector<double>(starts.begin() + first, starts.begin() + first + count);
 }
