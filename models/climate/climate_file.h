@@ -13,6 +13,14 @@ namespace vdi {
 extern const ModelDescription newClimateFileDescription;
 extern const ModelDescription climateFileDescription;
 
+// Preparation mode 2 of each description on its model's realPars.
+namespace newclimfile {
+void deriveRealPars(int64_t* intPars, double* realPars);
+}  // namespace newclimfile
+namespace climfile {
+void deriveRealPars(int64_t* intPars, double* realPars);
+}  // namespace climfile
+
 // --- NEWVDI2078CLIMATEFILE ---
 void NEWVDI2078CLIMATEFILE_DEF(VDI_DEF_PARAMS);
 // Modes 0 and 3: the default attributes; 2: publishes PAtm to the host's

@@ -5,10 +5,6 @@
 
 namespace vdi {
 
-namespace climfile {
-void deriveRealPars(int64_t* intPars, double* realPars);
-}  // namespace climfile
-
 namespace {
 
 using namespace climfile;

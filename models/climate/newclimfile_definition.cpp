@@ -2,7 +2,6 @@
 // attribute tables.
 #include "models/climate/climate_file.h"
 #include "models/climate/climate_file_positions.h"
-#include "models/climate/newclimfile_steps.h"
 
 namespace vdi {
 

@@ -2,13 +2,8 @@
 // climate_file_positions.h), in the order one evaluation runs them.
 #pragma once
 
-#include <cstdint>
-
 namespace vdi {
 namespace newclimfile {
-
-// Preparation mode 2 on the model's realPars.
-void deriveRealPars(int64_t* intPars, double* realPars);
 
 // --- Air, sky and wind (newclimfile_air.cpp) ---
 // PAir2, TAir2, XAir2, IDirNorm2, IDiffHor2, SkyCover2 from the record.
