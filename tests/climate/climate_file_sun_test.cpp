@@ -161,4 +161,29 @@ TEST(NewClimateFileSun, SunThroughTheZenithStaysANumber) {
   EXPECT_GT(aboveOne, 0);  // the case occurs
 }
 
+// At the poles the azimuth cosine is a quotient of two near-zeros: the
+// azimuth stays a number in -180..180 (180 or 0 where the cosine falls outside
+// -1..1), and the elevation is the declination (seen from the north pole).
+TEST(NewClimateFileSun, PolesGiveAzimuthsWithinTheirBounds) {
+  for (const double lat : {90.0, -90.0}) {
+    NewClimateFile m;
+    m.set(par::Lat, lat);
+    for (double hour = 0.25; hour < 24.0; hour += 0.5) {
+      m.evaluate(syntclim_test::secondsSince1900(2023, 6, 21, hour));
+      const double azimuth = m.own(own::AzimutSun);
+      ASSERT_TRUE(std::isfinite(azimuth)) << lat << " " << hour;
+      EXPECT_GE(azimuth, -180.0);
+      EXPECT_LE(azimuth, 180.0);
+      const double cosAz = m.local(loc::CosAzimSun);
+      if (cosAz < -1.0) {
+        EXPECT_EQ(azimuth, 180.0);
+      } else if (cosAz > 1.0) {
+        EXPECT_EQ(azimuth, 0.0);
+      }
+      EXPECT_NEAR(m.own(own::ElevSun), (lat > 0 ? 1.0 : -1.0) * deg(m.local(loc::Declination)),
+                  1e-3);
+    }
+  }
+}
+
 }  // namespace
