@@ -16,14 +16,14 @@ using vdi_host::Definition;
 TEST(Definitions, BuiltModelsAnswerUnderTheirFixedIndices) {
   const char* const built[13] = {nullptr,
                                  "VDI2078SYNTCLIM",
-                                 nullptr,
+                                 "VDI2078CLIMATEFILE",
                                  "VDI2078FACE",
                                  "VDI2078SHADE_A",
                                  "VDI2078SHADE_C",
                                  nullptr,
                                  "VDIWALL",
                                  "VDIWALLSYM",
-                                 nullptr,
+                                 "NEWVDI2078CLIMATEFILE",
                                  "VDISHADECF_A",
                                  "VDISHADECF_C",
                                  "VDI2078FACECLIMATEFILE"};
