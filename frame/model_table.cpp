@@ -3,6 +3,7 @@
 
 #include "models/climate/syntclim.h"
 #include "models/envelope/walls.h"
+#include "models/envelope/window.h"
 
 namespace vdi {
 
@@ -12,7 +13,7 @@ const ModelRoutines modelTable[kModelCount] = {
     {},  // 3 VDI2078FACE
     {},  // 4 VDI2078SHADE_A
     {},  // 5 VDI2078SHADE_C
-    {},  // 6 VDIWIND6
+    {VDIWIND6_DEF, VDIWIND6_PREP, VDIWIND6_RES, VDIWIND6_JAC},          // 6
     {VDIWALL_DEF, VDIWALL_PREP, VDIWALL_RES, VDIWALL_JAC},              // 7
     {VDIWALLSYM_DEF, VDIWALLSYM_PREP, VDIWALLSYM_RES, VDIWALLSYM_JAC},  // 8
     {},  // 9 NEWVDI2078CLIMATEFILE

@@ -15,7 +15,7 @@ using vdi_host::Definition;
 
 TEST(Definitions, BuiltModelsAnswerUnderTheirFixedIndices) {
   const char* const built[13] = {nullptr, "VDI2078SYNTCLIM", nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, "VDIWALL", "VDIWALLSYM", nullptr, nullptr, nullptr,
+                                 "VDIWIND6", "VDIWALL", "VDIWALLSYM", nullptr, nullptr, nullptr,
                                  nullptr};
   for (int64_t index = 1; index <= 12; ++index) {
     Definition def;
