@@ -91,6 +91,36 @@ Window defaultWindow(int64_t n) {
   return w;
 }
 
+Window activeWindow(int64_t n) {
+  Window w = defaultWindow(n);
+  struct Setting {
+    int position;
+    double value;
+  };
+  const Setting settings[] = {
+      {par::multF, 2.0},      {par::multB, 3.0},      {par::nPanes, 2.0},
+      {par::ShadePos, 2.0},   {par::frameRat, 0.2},   {par::a, 2.5},
+      {par::h_frame, 3.5},    {par::reflAFrame, 0.4}, {par::reflBFrame, 0.7},
+      {par::G_dir, 0.4},      {par::G_diff, 0.35},    {par::Tv_0, 0.8},
+      {par::Tv_dir, 0.3},     {par::Tv_diff, 0.25},   {par::h_1, 2.2},
+      {par::aConv_1, 0.6},    {par::slopeWind, 75.0}, {par::azimutWind, 200.0},
+      {par::lumeffdr, 110.0}, {par::lumeffdf, 125.0}, {par::tShadLimit, 10.0},
+      {par::wShadLimit, 12.0},
+  };
+  for (const Setting& s : settings) w.realPars[static_cast<size_t>(s.position)] = s.value;
+  w.derive();
+  const double inputs[10] = {35.0, 28.0, 3.0, 0.3, 0.6, 0.4, 31.0, 23.5, 29.0, 24.0};
+  for (int i = 0; i < 10; ++i) w.inputs[static_cast<size_t>(i)] = inputs[i];
+  for (int64_t i = 0; i < n; ++i) {
+    const double b = static_cast<double>(i);
+    w.inBand(in::RADirIn, i) = 420.0 - 100.0 * b;
+    w.inBand(in::RBDirIn, i) = 35.0 + 5.0 * b;
+    w.inBand(in::RADiffIn, i) = 160.0 - 30.0 * b;
+    w.inBand(in::RBDiffIn, i) = 48.0 + 3.0 * b;
+  }
+  return w;
+}
+
 bool JacobianCall::guardIntact() const {
   for (size_t i = static_cast<size_t>(2 * capacity); i < rowCol.size(); ++i) {
     if (rowCol[i] != kSentinelWord || !(values[i] == kSentinel)) return false;

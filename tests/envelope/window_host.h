@@ -85,6 +85,12 @@ struct Window {
 // preparation mode 2, with band inputs and own variables at 0 and On = 1.
 Window defaultWindow(int64_t n);
 
+// A window with every path of the equations in use: two panes with the device
+// between them (RelShadePos 0.5), the schedule shading at 0.4, a frame,
+// multipliers 2 (side B) and 3 (side A), distinct radiation in every band and
+// different surface temperatures.
+Window activeWindow(int64_t n);
+
 // One Jacobian call with lists of the given capacity, sentinel-filled, and a
 // guard region behind the 2 x capacity words of each.
 struct JacobianCall {
