@@ -352,4 +352,67 @@ TEST(WindowEvaluation, WithoutBandsNothingIsReadOrWritten) {
   }
 }
 
+// Arrays of exactly the size a host gives for no band, so that a sanitizer
+// build sees any access beyond them.
+TEST(WindowEvaluation, WithoutBandsExactlySizedArraysAreEnough) {
+  vdi_test::useFreshStandinHost();
+  const Window prepared = window_test::activeWindow(1);
+  std::vector<double> realPars(prepared.realPars.begin(), prepared.realPars.begin() + 73);
+  std::vector<int64_t> intPars = {0};
+  std::vector<double> residuals(4, window_test::kSentinel), ownVars(4, 1.0), inputs(10, 2.0),
+      localVars(44, window_test::kSentinel);
+  double unused[7] = {};
+  vdi::VDIWIND6_RES(&unused[0], &unused[1], &unused[2], &unused[3], &unused[4], &unused[5],
+                    residuals.data(), realPars.data(), intPars.data(), ownVars.data(),
+                    inputs.data(), localVars.data(), &unused[6]);
+  for (double r : residuals) EXPECT_EQ(r, window_test::kSentinel);
+  for (double l : localVars) EXPECT_EQ(l, window_test::kSentinel);
+
+  const int64_t mode = 2, capacity = 4, ownVarCount = 4;
+  int64_t count = -1;
+  std::vector<int64_t> rowCol(8, window_test::kSentinelWord);
+  std::vector<double> values(8, window_test::kSentinel);
+  vdi::VDIWIND6_JAC(&unused[0], &ownVarCount, &unused[1], &unused[2], &unused[3], &unused[4],
+                    &unused[5], values.data(), &unused[6], realPars.data(), intPars.data(),
+                    &unused[0], inputs.data(), &unused[1], localVars.data(), &mode, &capacity,
+                    &count, rowCol.data());
+  EXPECT_EQ(count, 0);
+  for (int64_t word : rowCol) EXPECT_EQ(word, window_test::kSentinelWord);
+  for (double l : localVars) EXPECT_EQ(l, window_test::kSentinel);
+}
+
+// Exactly sized arrays for one and two bands: the same results as with room
+// to spare, and (in a sanitizer build) no access beyond them.
+TEST(WindowEvaluation, ExactlySizedArraysGiveTheSameResults) {
+  for (int64_t n : {int64_t{1}, int64_t{2}}) {
+    SCOPED_TRACE(n);
+    vdi_test::useFreshStandinHost();
+    Window w = window_test::activeWindow(n);
+    w.evaluate();
+    const size_t own = w.ownCount(), inputs = w.inputCount(), locals = w.localCount();
+    std::vector<double> realPars(w.realPars.begin(), w.realPars.begin() + 73);
+    std::vector<int64_t> intPars = {n};
+    std::vector<double> residuals(own), ownVars(w.ownVars.begin(), w.ownVars.begin() + own),
+        inputVars(w.inputs.begin(), w.inputs.begin() + inputs), localVars(locals, 0.0);
+    localVars[loc::On] = 1.0;
+    double unused[7] = {};
+    vdi::VDIWIND6_RES(&unused[0], &unused[1], &unused[2], &unused[3], &unused[4], &unused[5],
+                      residuals.data(), realPars.data(), intPars.data(), ownVars.data(),
+                      inputVars.data(), localVars.data(), &unused[6]);
+    EXPECT_EQ(0, std::memcmp(residuals.data(), w.residuals.data(), own * sizeof(double)));
+    EXPECT_EQ(0, std::memcmp(localVars.data(), w.localVars.data(), locals * sizeof(double)));
+    const int64_t mode = 2, capacity = 10 * n * n + 20 * n + 14;
+    const int64_t ownVarCount = static_cast<int64_t>(own);
+    int64_t count = -1;
+    std::vector<int64_t> rowCol(static_cast<size_t>(2 * capacity));
+    std::vector<double> values(static_cast<size_t>(2 * capacity));
+    vdi::VDIWIND6_JAC(&unused[0], &ownVarCount, &unused[1], &unused[2], &unused[3], &unused[4],
+                      &unused[5], values.data(), &unused[6], realPars.data(), intPars.data(),
+                      &unused[0], inputVars.data(), &unused[1], localVars.data(), &mode,
+                      &capacity, &count, rowCol.data());
+    EXPECT_GT(count, 0);
+    EXPECT_LE(count, capacity);
+  }
+}
+
 }  // namespace
