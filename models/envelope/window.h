@@ -16,7 +16,7 @@ void VDIWIND6_DEF(VDI_DEF_PARAMS);
 // mode 2 then derives the real parameters.
 void VDIWIND6_PREP(VDI_PREP_PARAMS);
 void VDIWIND6_RES(VDI_RES_PARAMS);
-// Checks the derivative work area in every mode, then the sparse Jacobian.
+// The sparse Jacobian in the host's modes (through VDIWIND6_JAC_WORK).
 void VDIWIND6_JAC(VDI_JAC_PARAMS);
 
 // Preparation mode 2 on the host's realPars: reads the given parameters
@@ -42,9 +42,11 @@ double glazingGRatio(const double* A, const double* B, const double* nPanes);
 void VDIWIND6_RES_WORK(const int64_t* nSpec, double* residuals, const double* realPars,
                        const double* inputs, const double* ownVars, double* localVars);
 
-// The sparse Jacobian on the host's arrays after the work-area check: the
-// recomputed locals are written back, On is read only.  nSpec < 1 gives a
-// count of 0 and writes nothing else.
+// The sparse Jacobian on the host's arrays.  First, in every mode, the check
+// that the derivative work area holds 25 + 9 nSpec doubles (the fatal path
+// when it does not); then the recomputed locals are written back (On is read
+// only) and the entries listed.  nSpec < 1 gives a count of 0 and writes
+// nothing else.
 void VDIWIND6_JAC_WORK(const int64_t* ownVarCount, double* jacValues, const int64_t* jacMode,
                        const int64_t* jacCapacity, int64_t* jacCount, int64_t* jacRowCol,
                        const int64_t* nSpec, const double* realPars, const double* inputs,
