@@ -11,19 +11,24 @@ top=${1:?usage: check_elementary_calls.sh SOURCE_FOLDER}
 cd "$top"
 names='exp|exp2|expm1|log|log2|log10|log1p|pow|sin|cos|tan|sincos|asin|acos|atan|atan2'
 names+='|sinh|cosh|tanh|asinh|acosh|atanh|cbrt|hypot|erf|erfc|tgamma|lgamma'
-call="(std::|__builtin_|(^|[^[:alnum:]_])::|(^|[^[:alnum:]_:.>]))($names)[fl]?[[:space:]]*\\("
-found=0
-while IFS= read -r -d '' file; do
-  [ "$file" = "procedures/elementary.h" ] && continue
-  hits=$(sed -e 's://.*$::' "$file" | grep -nE "$call" || true)
-  sleef=$(sed -e 's://.*$::' "$file" | grep -noE 'Sleef_[[:alnum:]_]+' |
-    grep -vE ':Sleef_[[:alnum:]]+_u[0-9]+purec$' || true)
-  if [ -n "$hits$sleef" ]; then
-    found=1
-    printf "%s\n" "$hits" "$sleef" | grep -v "^$" | sed -e "s|^|$file:|"
-  fi
-done < <(find frame procedures models -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
-if [ "$found" -ne 0 ]; then
+call="(std::|__builtin_|(^|[^[:alnum:]_])::|(^|[^[:alnum:]_:.>]))($names)[fl]?[[:space:]]*[(]"
+# One pass over every file; LC_ALL=C keeps the character classes plain bytes.
+files=$(find frame procedures models -type f \( -name '*.cpp' -o -name '*.h' \) \
+  ! -path procedures/elementary.h | LC_ALL=C sort)
+[ -n "$files" ] || { echo "no library sources under $top"; exit 1; }
+# shellcheck disable=SC2086
+if ! LC_ALL=C awk -v call="$call" '
+  { code = $0; sub(/\/\/.*$/, "", code) }
+  code ~ call { print FILENAME ":" FNR ": " $0; bad = 1; next }
+  {
+    rest = code
+    while (match(rest, /Sleef_[[:alnum:]_]+/)) {
+      name = substr(rest, RSTART, RLENGTH)
+      if (name !~ /^Sleef_[[:alnum:]]+_u[0-9]+purec$/) { print FILENAME ":" FNR ": " $0; bad = 1 }
+      rest = substr(rest, RSTART + RLENGTH)
+    }
+  }
+  END { exit bad }' $files; then
   echo "Library code must take these functions from procedures/elementary.h (vdi::em::)."
   exit 1
 fi
