@@ -14,8 +14,12 @@
 
 #include <unistd.h>
 
+// glibc's query of the processor features it uses is a C header: its C
+// boolean type is spelt as C++'s while it is read.
 #if __has_include(<sys/platform/x86.h>)
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
 #define VDI_HAVE_CPU_FEATURES 1
 #endif
 
