@@ -163,8 +163,9 @@ int64_t chooseWallPeriodDays(double qR, double qC) {
 namespace {
 
 // The three passes: a week, two days, then the period chosen from how much the
-// two differ (which repeats one of them exactly, so its results are reused).  publish writes a pass's
-// results after every pass; pass holds the last one on return.
+// two differ (which repeats one of them exactly, so its results are reused).
+// publish writes a pass's results after every pass; pass holds the last one on
+// return.
 template <typename Publish>
 void runPeriodPasses(int64_t n, double A, const double* l, const double* lambda, const double* rho,
                      const double* cp, bool withR2, WallPass& pass, Publish publish) {
