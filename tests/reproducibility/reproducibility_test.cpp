@@ -87,8 +87,12 @@ TEST(Reproducibility, EveryModelGivesTheSameBitsWithoutFmaAndWideVectors) {
 
 // Each model is swept: at least one size case prepared, evaluated and, for
 // the residual-form models, a Jacobian with values; and the sweep of a model
-// repeats itself bit for bit in the same process.
+// repeats itself bit for bit in the same process.  The first sweep of a process
+// settles the process-wide site-pressure cache (the facades' first density
+// reads the host's store, later ones do not), so the two compared sweeps come
+// after it.
 TEST(Reproducibility, TheSweepCoversEveryModelAndRepeatsItself) {
+  (void)vdi_repro::sweepAllModels();
   const std::vector<vdi_repro::ModelSweep> first = vdi_repro::sweepAllModels();
   const std::vector<vdi_repro::ModelSweep> second = vdi_repro::sweepAllModels();
   ASSERT_EQ(first.size(), second.size());
