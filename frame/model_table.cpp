@@ -5,6 +5,7 @@
 #include "models/climate/facades.h"
 #include "models/climate/syntclim.h"
 #include "models/envelope/walls.h"
+#include "models/envelope/window.h"
 #include "models/shading/shading.h"
 
 namespace vdi {
@@ -16,7 +17,7 @@ const ModelRoutines modelTable[kModelCount] = {
     {VDI2078FACE_DEF, VDI2078FACE_PREP, VDI2078FACE_RES, VDI2078FACE_JAC},                  // 3
     {VDI2078SHADE_A_DEF, VDI2078SHADE_A_PREP, VDI2078SHADE_A_RES, VDI2078SHADE_A_JAC},      // 4
     {VDI2078SHADE_C_DEF, VDI2078SHADE_C_PREP, VDI2078SHADE_C_RES, VDI2078SHADE_C_JAC},      // 5
-    {},  // 6 VDIWIND6
+    {VDIWIND6_DEF, VDIWIND6_PREP, VDIWIND6_RES, VDIWIND6_JAC},                              // 6
     {VDIWALL_DEF, VDIWALL_PREP, VDIWALL_RES, VDIWALL_JAC},                                  // 7
     {VDIWALLSYM_DEF, VDIWALLSYM_PREP, VDIWALLSYM_RES, VDIWALLSYM_JAC},                      // 8
     {NEWVDI2078CLIMATEFILE_DEF, NEWVDI2078CLIMATEFILE_PREP, NEWVDI2078CLIMATEFILE_RES,

@@ -20,7 +20,7 @@ TEST(Definitions, BuiltModelsAnswerUnderTheirFixedIndices) {
                                  "VDI2078FACE",
                                  "VDI2078SHADE_A",
                                  "VDI2078SHADE_C",
-                                 nullptr,
+                                 "VDIWIND6",
                                  "VDIWALL",
                                  "VDIWALLSYM",
                                  "NEWVDI2078CLIMATEFILE",
