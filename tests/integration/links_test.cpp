@@ -159,3 +159,14 @@ TEST(ChainLinks, MismatchedLinksAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The library offers every model of both chains: the other tests skip a chain
+// that lacks one, this one fails.
+TEST(ChainLinks, TheLibraryOffersEveryModelOfBothChains) {
+  EXPECT_EQ(vdi_integration::missingModels(1), std::vector<std::string>{});
+  EXPECT_EQ(vdi_integration::missingModels(2), std::vector<std::string>{});
+}
+
+}  // namespace
