@@ -3,6 +3,7 @@
 // a message and a non-zero exit status.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 

@@ -45,7 +45,8 @@ class ModelInstance {
 
   // MOD_RES; a message the host receives is a DriverError.
   void evaluate();
-  // MOD_JAC in mode 0, and in mode 2 into a list sized from that count.
+  // MOD_JAC: the count of mode 0, and the list of mode 1 or 2 in room for
+  // list.capacity entries (sized from that count).
   int64_t countJacobian();
   void jacobian(int64_t mode, JacobianList& list);
 
