@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -84,9 +86,11 @@ LibraryInstance started(const Case& c, benchmark::State& state) {
   standinSetTime(kFirstTime);
   LibraryInstance m(c.index, c.given);
   if (!m.ok()) {
-    state.SkipWithError("the library refuses the case");
-    return m;
+    // A case the library refuses is a fault of the harness: the pass fails.
+    std::fprintf(stderr, "%s: the library refuses the case\n", c.label);
+    std::exit(1);
   }
+  (void)state;
   standinSetStartFlags(1, 0);
   m.evaluate();
   return m;
