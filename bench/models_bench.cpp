@@ -61,7 +61,8 @@ const Case kCases[] = {
 constexpr double kFirstTime = 3.6e9;
 
 // The host's clock: ten minutes per call over three weeks, then back.  Every
-// 4096 calls the stand-in's call log is emptied, so that it stays short.
+// 256 calls the stand-in's call log is emptied: kept short, it stays in the
+// cache and its growth costs little.
 class HostClock {
  public:
   HostClock() {
@@ -71,7 +72,7 @@ class HostClock {
   }
   void tick() {
     t_ = t_ < kFirstTime + 21 * 86400.0 ? t_ + 600.0 : kFirstTime + 300.0;
-    if ((++calls_ & 4095u) == 0) standinReset();
+    if ((++calls_ & 255u) == 0) standinReset();
     standinSetTime(t_);
   }
 
