@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/model_records.h"
+#include "procedures/remembered.h"
 
 namespace vdi {
 
@@ -59,6 +60,9 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars);
 double azimuthCosine(double numerator, double denominator);
 // asin with its argument held to -1..1.
 double boundedAsin(double x);
+// The last cosine of the sun's elevation, which the window-plane corrections
+// take again.
+extern Remembered cosElevation;
 
 // --- Dry-bulb course, humidity and wind (syntclim_course.cpp) ---
 void dryBulbCourse(double t, const double* realPars, double* ownVars, double* localVars);
