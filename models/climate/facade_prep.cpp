@@ -1,5 +1,6 @@
 // Preparation of the two facade models: the size checks and the derived size
 // are common; mode 2 writes the angle constants into each model's positions.
+#include "models/angle_constants.h"
 #include "models/climate/facade_positions.h"
 #include "models/climate/facades.h"
 
@@ -11,8 +12,7 @@ void setAngleConstants(const void* unused1, const void* unused2, double* deg2rad
                        double* rad2deg) {
   (void)unused1;
   (void)unused2;
-  *deg2rad = 0.01745329277777778;
-  *rad2deg = 57.29577866666166;
+  angles::writeAngleConstants(deg2rad, rad2deg);
 }
 
 void deriveFacadeSizes(int64_t* intPars) {

@@ -14,11 +14,9 @@ using namespace syntclim;
 void VDI2078SYNTCLIM_PREP_DERIVED(const double* dominDir, const double* avgWindVel,
                                   double* deg2rad, double* rad2deg, double* avgWindX,
                                   double* avgWindY) {
-  const double toRadians = kPi / 180.0;  // 0.01745329277777778
-  *deg2rad = toRadians;
-  *rad2deg = 180.0 / kPi;  // 57.29577866666166
+  angles::writeAngleConstants(deg2rad, rad2deg);
   // The wind blows from dominDir: its velocity points the other way.
-  const double a = *dominDir * toRadians;
+  const double a = *dominDir * angles::kDegToRad;
   *avgWindX = -*avgWindVel * em::sin(a);
   *avgWindY = -*avgWindVel * em::cos(a);
 }

@@ -1,6 +1,7 @@
 // The four shading models' constant descriptions (definition records and
 // default attribute tables) and their shared preparation.
 #include "frame/model_records.h"
+#include "models/angle_constants.h"
 #include "models/shading/shading.h"
 #include "models/shading/shading_positions.h"
 
@@ -498,8 +499,7 @@ const ModelDescription kShcModel = {
 }  // namespace
 
 void setAngleConstants(double *deg2rad, double *rad2deg) {
-  *deg2rad = kPi / 180.0;  // 0.01745329277777778
-  *rad2deg = 180.0 / kPi;  // 57.29577866666166
+  angles::writeAngleConstants(deg2rad, rad2deg);
 }
 
 void VDISHADECF_A_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kCfaModel, VDI_DEF_ARGS); }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "models/angle_constants.h"
+
 namespace vdi {
 namespace shading {
 
@@ -54,7 +56,7 @@ enum : int {
 };
 }  // namespace par
 constexpr int kGivenScalars = par::deg2rad;  // the first 15 are given
-constexpr double kPi = 3.1415927;
+constexpr double kPi = angles::kPi;
 
 // The four band arrays of the own variables, in name order, after CORE's own
 // variables: QDifOut, QDir_out, IDifOut, IDirOut.
