@@ -30,33 +30,23 @@ const SizeCheck facadeSizeChecks[2] = {
      " goes beyond limit. Valid range is nLeak=>0"},
 };
 
-void deriveFaceClimateFileRealPars(int64_t* intPars, double* realPars) {
-  (void)intPars;
+void deriveFaceClimateFileRealPars(int64_t*, double* realPars) {
   facade::setAngleConstants(nullptr, nullptr, &realPars[facecf::par::deg2rad],
                             &realPars[facecf::par::rad2deg]);
 }
 
-void deriveFaceRealPars(int64_t* intPars, double* realPars) {
-  (void)intPars;
+void deriveFaceRealPars(int64_t*, double* realPars) {
   facade::setAngleConstants(nullptr, nullptr, &realPars[face::par::deg2rad],
                             &realPars[face::par::rad2deg]);
 }
 
 }  // namespace facade
 
-void VDI2078FACECLIMATEFILE_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2;
-  (void)prepUnused3;
-  (void)prepUnused4;
-  (void)prepUnused6;
+void VDI2078FACECLIMATEFILE_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(faceClimateFileDescription, prepMode, intPars, realPars);
 }
 
-void VDI2078FACE_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2;
-  (void)prepUnused3;
-  (void)prepUnused4;
-  (void)prepUnused6;
+void VDI2078FACE_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(faceDescription, prepMode, intPars, realPars);
 }
 

@@ -23,18 +23,13 @@ void VDI2078SYNTCLIM_PREP_DERIVED(const double* dominDir, const double* avgWindV
 
 void deriveSyntclimSizes(int64_t* intPars) { intPars[size::months] = kMonths; }
 
-void deriveSyntclimRealPars(int64_t* intPars, double* realPars) {
-  (void)intPars;
+void deriveSyntclimRealPars(int64_t*, double* realPars) {
   VDI2078SYNTCLIM_PREP_DERIVED(&realPars[par::dominDir], &realPars[par::avgWindVel],
                                &realPars[par::deg2rad], &realPars[par::rad2deg],
                                &realPars[par::avgWindX], &realPars[par::avgWindY]);
 }
 
-void VDI2078SYNTCLIM_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2;
-  (void)prepUnused3;
-  (void)prepUnused4;
-  (void)prepUnused6;
+void VDI2078SYNTCLIM_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(syntclimDescription, prepMode, intPars, realPars);
 }
 

@@ -113,8 +113,7 @@ void deriveSizesWithThree(int64_t *intPars) {
   intPars[size::ThreeTime_nElev] = product(intPars[size::nTime], intPars[size::nElev]);
 }
 // Mode 2: the angle constants.
-void deriveRealPars(int64_t *intPars, double *realPars) {
-  (void)intPars;
+void deriveRealPars(int64_t *, double *realPars) {
   setAngleConstants(&realPars[par::deg2rad], &realPars[par::rad2deg]);
 }
 
@@ -507,15 +506,17 @@ void VDISHADECF_C_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kCfcModel, VDI_DEF_
 void VDI2078SHADE_A_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kShaModel, VDI_DEF_ARGS); }
 void VDI2078SHADE_C_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kShcModel, VDI_DEF_ARGS); }
 
-#define VDI_SHADING_PREP(routine, model)                                        \
-  void routine(VDI_PREP_PARAMS) {                                               \
-    (void)prepUnused2, (void)prepUnused3, (void)prepUnused4, (void)prepUnused6; \
-    runPreparation(model, prepMode, intPars, realPars);                         \
-  }
-VDI_SHADING_PREP(VDISHADECF_A_PREP, kCfaModel)
-VDI_SHADING_PREP(VDISHADECF_C_PREP, kCfcModel)
-VDI_SHADING_PREP(VDI2078SHADE_A_PREP, kShaModel)
-VDI_SHADING_PREP(VDI2078SHADE_C_PREP, kShcModel)
-#undef VDI_SHADING_PREP
+void VDISHADECF_A_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kCfaModel, prepMode, intPars, realPars);
+}
+void VDISHADECF_C_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kCfcModel, prepMode, intPars, realPars);
+}
+void VDI2078SHADE_A_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kShaModel, prepMode, intPars, realPars);
+}
+void VDI2078SHADE_C_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kShcModel, prepMode, intPars, realPars);
+}
 
 }  // namespace vdi
