@@ -152,6 +152,38 @@ struct loc {
 };
 }  // namespace cfc
 
+// The locals that open both clear/overcast models' lists (DirectShad .. fb);
+// each model's own locals follow them.
+struct clearOvercastLoc {
+  enum : int {
+    DirectShad,
+    QDifOutTot,
+    QDirOutTot,
+    IDifOutTot,
+    IDirOutTot,
+    IFix,
+    ctrl,
+    RdiffKlar,
+    RdiffBed,
+    ysr,
+    R180,
+    Rwbl0,
+    Rwbl1,
+    Rwbl,
+    Rwbln,
+    CosX,
+    Rx,
+    Rcorr,
+    PdiffKlarF,
+    PdiffKlarF1,
+    PdiffBedF,
+    PdiffBedF0,
+    PdiffHorSsw,
+    fb,
+    kCount
+  };
+};
+
 // VDI2078SHADE_A (index 4).
 namespace sha {
 struct own {
@@ -186,33 +218,9 @@ struct in {
     kCount
   };
 };
-struct loc {
+struct loc : clearOvercastLoc {
   enum : int {
-    DirectShad,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    RdiffKlar,
-    RdiffBed,
-    ysr,
-    R180,
-    Rwbl0,
-    Rwbl1,
-    Rwbl,
-    Rwbln,
-    CosX,
-    Rx,
-    Rcorr,
-    PdiffKlarF,
-    PdiffKlarF1,
-    PdiffBedF,
-    PdiffBedF0,
-    PdiffHorSsw,
-    fb,
-    IDir_in,
+    IDir_in = clearOvercastLoc::kCount,
     IDifSkyIn,
     CosIncFace,
     iTime,
@@ -242,33 +250,9 @@ struct in {
     kCount
   };
 };
-struct loc {
+struct loc : clearOvercastLoc {
   enum : int {
-    DirectShad,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    RdiffKlar,
-    RdiffBed,
-    ysr,
-    R180,
-    Rwbl0,
-    Rwbl1,
-    Rwbl,
-    Rwbln,
-    CosX,
-    Rx,
-    Rcorr,
-    PdiffKlarF,
-    PdiffKlarF1,
-    PdiffBedF,
-    PdiffBedF0,
-    PdiffHorSsw,
-    fb,
-    IDirSurfOut,
+    IDirSurfOut = clearOvercastLoc::kCount,
     IDir_in,
     IDifSkyIn,
     IDifSkyOut,
