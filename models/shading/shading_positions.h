@@ -68,6 +68,23 @@ enum : int { QDifOut, QDir_out, IDifOut, IDirOut, kCount };
 // Per model: own variables, inputs and locals, each a type so that code shared
 // by the models can take one model's order as a template argument.
 
+// The locals that open both cloud-cover models' lists (DirectShad .. ctrl);
+// each model's own locals follow them.
+struct cloudCoverLoc {
+  enum : int {
+    DirectShad,
+    DirShadFix,
+    DirShadAll,
+    QDifOutTot,
+    QDirOutTot,
+    IDifOutTot,
+    IDirOutTot,
+    IFix,
+    ctrl,
+    kCount
+  };
+};
+
 // VDISHADECF_A (index 10).
 namespace cfa {
 struct own {
@@ -101,18 +118,9 @@ struct in {
     kCount
   };
 };
-struct loc {
+struct loc : cloudCoverLoc {
   enum : int {
-    DirectShad,
-    DirShadFix,
-    DirShadAll,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    IDir_in,
+    IDir_in = cloudCoverLoc::kCount,
     IDifSkyIn,
     CosIncFace,
     iElev,
@@ -127,18 +135,9 @@ struct own {
   enum : int { TAmb_out, ITotOut, IFixOut, GPart, CPart, kCount };
 };
 using in = cfa::in;
-struct loc {
+struct loc : cloudCoverLoc {
   enum : int {
-    DirectShad,
-    DirShadFix,
-    DirShadAll,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    IDirSurfOut,
+    IDirSurfOut = cloudCoverLoc::kCount,
     IDir_in,
     IDifSkyIn,
     IDifSkyOut,
