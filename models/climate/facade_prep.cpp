@@ -23,6 +23,8 @@ void deriveFacadeSizes(int64_t* intPars) {
   intPars[facade_size::nLeak_nWDir] = static_cast<int64_t>(product);
 }
 
+const char* const facadeBlockNames[4] = {"CORE", "nWDir", "nLeak", "nLeak_nWDir"};
+
 const SizeCheck facadeSizeChecks[2] = {
     {facade_size::nWDir + 1, 1, kNoMaximum, "The value nWDir=",
      " goes beyond limit. Valid range is nWDir=>1"},
