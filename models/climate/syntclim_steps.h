@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/model_records.h"
+#include "models/angle_constants.h"
 #include "procedures/remembered.h"
 
 namespace vdi {
@@ -28,7 +29,7 @@ int64_t monthOfYear(double dayNumber, double year);
 namespace syntclim {
 
 // pi as this model's angle conversions and formulas take it.
-constexpr double kPi = 3.1415927;
+constexpr double kPi = angles::kPi;
 // The kelvin offset of this model's long-wave formulas.
 constexpr double kKelvinOffset = 273.16;
 
