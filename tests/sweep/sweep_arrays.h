@@ -1,0 +1,117 @@
+// Host-side arrays for the sweep: each array sits between guard words that a
+// correct model never touches, and the random choices of a case come from a
+// source that is either a seeded generator (the sweep) or the fuzzer's bytes.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace vdi_sweep {
+
+// Bytes of guard before and after every array.
+constexpr size_t kGuardBytes = 64;
+
+// The guard byte at offset i of a guard region: a pattern that no model writes
+// by chance (no run of equal bytes, no small integers, no common doubles).
+inline unsigned char guardByte(size_t i) {
+  return static_cast<unsigned char>(0xA7u ^ static_cast<unsigned char>(i * 37u + 11u));
+}
+
+// An array of n elements of T with guard regions on both sides.  The padding
+// up to the next whole word after the elements belongs to the trailing guard.
+template <typename T>
+class Guarded {
+ public:
+  Guarded() { resize(0); }
+  explicit Guarded(size_t n) { resize(n); }
+  void resize(size_t n) {
+    count_ = n;
+    const size_t body = n * sizeof(T);
+    const size_t words = (2 * kGuardBytes + body + 7) / 8;
+    storage_.assign(words, 0);
+    unsigned char* bytes = raw();
+    const size_t total = words * 8;
+    for (size_t i = 0; i < kGuardBytes; ++i) bytes[i] = guardByte(i);
+    for (size_t i = kGuardBytes + body; i < total; ++i) bytes[i] = guardByte(i);
+  }
+  size_t size() const { return count_; }
+  T* data() { return reinterpret_cast<T*>(raw() + kGuardBytes); }
+  const T* data() const { return reinterpret_cast<const T*>(raw() + kGuardBytes); }
+  T& operator[](size_t i) { return data()[i]; }
+  const T& operator[](size_t i) const { return data()[i]; }
+  void fill(const T& value) {
+    for (size_t i = 0; i < count_; ++i) data()[i] = value;
+  }
+  // True when no guard byte changed.
+  bool guardsIntact() const {
+    const unsigned char* bytes = raw();
+    const size_t total = storage_.size() * 8;
+    const size_t end = kGuardBytes + count_ * sizeof(T);
+    for (size_t i = 0; i < kGuardBytes; ++i) {
+      if (bytes[i] != guardByte(i)) return false;
+    }
+    for (size_t i = end; i < total; ++i) {
+      if (bytes[i] != guardByte(i)) return false;
+    }
+    return true;
+  }
+  // Bitwise copy of the elements, for before/after comparisons.
+  std::vector<unsigned char> bytes() const {
+    const unsigned char* start = raw() + kGuardBytes;
+    return std::vector<unsigned char>(start, start + count_ * sizeof(T));
+  }
+
+ private:
+  unsigned char* raw() { return reinterpret_cast<unsigned char*>(storage_.data()); }
+  const unsigned char* raw() const {
+    return reinterpret_cast<const unsigned char*>(storage_.data());
+  }
+  std::vector<uint64_t> storage_;
+  size_t count_ = 0;
+};
+
+// The random choices of one case.
+class Source {
+ public:
+  virtual ~Source() = default;
+  virtual uint64_t bits() = 0;
+  // 0 .. n-1 (0 for n = 0).
+  uint64_t below(uint64_t n) { return n == 0 ? 0 : bits() % n; }
+  // [0, 1).
+  double unit() { return static_cast<double>(bits() >> 11) * (1.0 / 9007199254740992.0); }
+  bool percent(unsigned p) { return below(100) < p; }
+  int64_t between(int64_t lo, int64_t hi) {  // lo .. hi, hi >= lo, small ranges
+    return lo + static_cast<int64_t>(below(static_cast<uint64_t>(hi - lo) + 1));
+  }
+};
+
+class SeededSource : public Source {
+ public:
+  explicit SeededSource(uint64_t seed) : engine_(seed) {}
+  uint64_t bits() override { return engine_(); }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// The fuzzer's bytes, eight at a time; zeros once they are used up.
+class ByteSource : public Source {
+ public:
+  ByteSource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  uint64_t bits() override {
+    uint64_t value = 0;
+    for (int i = 0; i < 8 && position_ < size_; ++i) {
+      value |= static_cast<uint64_t>(data_[position_++]) << (8 * i);
+    }
+    return value;
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t position_ = 0;
+};
+
+}  // namespace vdi_sweep
