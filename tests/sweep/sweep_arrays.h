@@ -96,11 +96,17 @@ class SeededSource : public Source {
   std::mt19937_64 engine_;
 };
 
-// The fuzzer's bytes, eight at a time; zeros once they are used up.
+// The fuzzer's bytes, eight at a time; once they are used up, a generator
+// seeded from all of them, so that a short input still makes a whole case.
 class ByteSource : public Source {
  public:
-  ByteSource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  ByteSource(const uint8_t* data, size_t size) : data_(data), size_(size) {
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
+    rest_.seed(hash);
+  }
   uint64_t bits() override {
+    if (position_ >= size_) return rest_();
     uint64_t value = 0;
     for (int i = 0; i < 8 && position_ < size_; ++i) {
       value |= static_cast<uint64_t>(data_[position_++]) << (8 * i);
@@ -112,6 +118,7 @@ class ByteSource : public Source {
   const uint8_t* data_;
   size_t size_;
   size_t position_ = 0;
+  std::mt19937_64 rest_;
 };
 
 }  // namespace vdi_sweep

@@ -12,17 +12,12 @@
 #include <vector>
 
 #include "host_standin/standin_control.h"
+#include "tests/sweep/sweep_exceptions.h"
 #include "tests/sweep/sweep_harness.h"
 
 namespace {
 
 using vdi_sweep::ModelShape;
-
-// Outputs that the models' own formulas make non-finite for some finite inputs
-// within the tabled bounds, with the condition and the reason.  (A non-finite
-// derived parameter that the model reports to the host with a fixed message,
-// as the walls do for their capacity and resistances, needs no entry.)
-const std::vector<vdi_sweep::NonFiniteException> kExceptions = {};
 
 constexpr uint64_t kFixedSeed = 20781;
 constexpr int kFixedCasesPerModel = 400;
@@ -53,12 +48,7 @@ const std::vector<ModelShape>& models() {
   return shapes;
 }
 
-vdi_sweep::SweepOptions options() {
-  vdi_sweep::SweepOptions o;
-  o.exceptions = kExceptions.data();
-  o.exceptionCount = static_cast<int>(kExceptions.size());
-  return o;
-}
+vdi_sweep::SweepOptions options() { return vdi_sweep::sweepOptions(); }
 
 // Runs cases until the count or the time is used up; returns the findings of
 // the first failing cases, each named by its seed, model and number.
