@@ -80,6 +80,14 @@ class Case : public CaseView {
     return s > 0 ? s : 0;
   }
   void fill(Guarded<double>& array, const std::vector<Element>& layout);
+  // True when every size passes its check.
+  bool sizesValid() const {
+    for (const SizeCheck& c : m_.sizeChecks) {
+      const int64_t v = sizes_[static_cast<size_t>(c.position + 1)];
+      if (v < c.minimum || v > c.maximum) return false;
+    }
+    return true;
+  }
   // --- calls
   void prepare(int64_t mode, bool sized);
   void evaluate();
@@ -305,6 +313,7 @@ void Case::expectMessages(const std::string& call, int firstError, bool fixedAll
     for (const char* f : kFixedMessages) fixed = fixed || text == f;
     if (!fixed || !fixedAllowed) find(call, "unexpected message \"" + text.substr(0, 100) + "\"");
   }
+  sweepStats(m_.index).rangeMessages += static_cast<int64_t>(next);
   if (next < expected.size()) {
     find(call, std::to_string(expected.size() - next) + " range message(s) missing");
   }
@@ -403,6 +412,8 @@ void Case::evaluate() {
                                    rates = stateDerivs_.bytes();
   int64_t index = m_.index;
   const int firstError = standinErrorCount();
+  ++sweepStats(m_.index).evaluations;
+  if (inBounds_) ++sweepStats(m_.index).withinBounds;
   try {
     lib_.res(&index, unused_.data(), unused_.data(), unused_.data(), unused_.data(), unused_.data(),
              unused_.data(), residuals_.data(), realPars_.data(), intPars_.data(), ownVars_.data(),
@@ -429,7 +440,7 @@ void Case::evaluate() {
   if (m_.residualForm) {
     if (ownVars_.bytes() != own) find(call, "changed its own variables");
     for (size_t i = 0; i < residuals_.size(); ++i) {
-      if (isUnwritten(residuals_[i]) && standinErrorCount() == firstError) {
+      if (isUnwritten(residuals_[i]) && sizesValid()) {
         find(call, residualLayout_[i].name + " left unwritten");
         break;
       }
@@ -479,6 +490,7 @@ bool Case::callJacobian(int64_t mode, int64_t capacity, Guarded<int64_t>& rowCol
     return true;
   }
   // The one fatal path: the window's derivative scratch is too small.
+  ++sweepStats(m_.index).fatalExits;
   const std::string text = errors == 1 ? standinErrorText(firstError) : "";
   const size_t start = sizeof kHeapMessageStart - 1, end = sizeof kHeapMessageEnd - 1;
   if (text.size() <= start + end || text.compare(0, start, kHeapMessageStart) != 0 ||
@@ -557,6 +569,7 @@ void Case::jacobian() {
     }
     if (mode == 1) {
       positions = listed;
+      sweepStats(m_.index).jacobianEntries += static_cast<int64_t>(listed.size());
     } else {
       size_t at = 0;
       for (const auto& entry : listed) {
@@ -608,6 +621,8 @@ void Case::run(bool verbose) {
   unused_.fill(kSentinelWord);
   inBounds_ = drewWithin_ = src_.percent(50);
   chooseSizes();
+  ++sweepStats(m_.index).cases;
+  if (!allocatable_) ++sweepStats(m_.index).unallocatable;
   prepare(0, false);
   prepare(3, false);
   const int64_t otherModes[] = {7, 4, -1, INT64_MIN, INT64_MAX};
@@ -645,6 +660,11 @@ void Case::run(bool verbose) {
 }
 
 }  // namespace
+
+SweepStats& sweepStats(int64_t modelIndex) {
+  static SweepStats stats[13];
+  return stats[modelIndex >= 1 && modelIndex <= 12 ? modelIndex : 0];
+}
 
 void runCase(const Entries& library, const ModelShape& model, Source& source,
              const SweepOptions& options, std::vector<std::string>& findings, bool verbose) {

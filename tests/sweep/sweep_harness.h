@@ -89,6 +89,19 @@ struct SweepOptions {
   int exceptionCount = 0;
 };
 
+// What the cases of one model reached, so that a sweep can show it is not
+// vacuous.
+struct SweepStats {
+  int64_t cases = 0;
+  int64_t withinBounds = 0;       // cases held to finite outputs through evaluation
+  int64_t unallocatable = 0;      // cases with a size beyond the host's cap
+  int64_t rangeMessages = 0;      // range messages checked
+  int64_t evaluations = 0;
+  int64_t jacobianEntries = 0;    // mode-1 entries checked
+  int64_t fatalExits = 0;         // the derivative-scratch check leaving through throw0
+};
+SweepStats& sweepStats(int64_t modelIndex);
+
 // Reads every model the library offers (found flag set) and checks its
 // definition with exactly sized, guarded arrays.  Problems go to findings.
 std::vector<ModelShape> discoverModels(const Entries& library, std::vector<std::string>& findings);

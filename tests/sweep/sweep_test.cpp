@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ std::vector<std::string> sweep(uint64_t seed, int casesPerModel, double seconds)
   const auto start = std::chrono::steady_clock::now();
   const vdi_sweep::SweepOptions o = options();
   std::vector<std::string> reported;
+  std::map<int64_t, int> failing;
   for (uint64_t number = 0;; ++number) {
     if (seconds > 0.0) {
       const std::chrono::duration<double> used = std::chrono::steady_clock::now() - start;
@@ -71,7 +73,8 @@ std::vector<std::string> sweep(uint64_t seed, int casesPerModel, double seconds)
       findings.insert(findings.begin(), "seed " + std::to_string(seed) + " model " +
                                             std::to_string(m.index) + " case " +
                                             std::to_string(number) + ":");
-      if (reported.size() < 60) reported.insert(reported.end(), findings.begin(), findings.end());
+      // The first few failing cases of each model.
+      if (++failing[m.index] <= 4) reported.insert(reported.end(), findings.begin(), findings.end());
     }
   }
   return reported;
@@ -128,6 +131,25 @@ TEST(Sweep, RangeMessageLayout) {
 TEST(Sweep, FixedSeed) {
   const std::vector<std::string> findings = sweep(kFixedSeed, kFixedCasesPerModel, 0.0);
   EXPECT_TRUE(findings.empty()) << joined(findings);
+  // The sweep reached what it claims to check, for every model.
+  for (const ModelShape& m : models()) {
+    SCOPED_TRACE(m.typeName);
+    const vdi_sweep::SweepStats& s = vdi_sweep::sweepStats(m.index);
+    std::printf("%-24s cases %lld, within bounds %lld, unallocatable %lld, range messages %lld, "
+                "Jacobian entries %lld, fatal exits %lld\n",
+                m.typeName.c_str(), static_cast<long long>(s.cases),
+                static_cast<long long>(s.withinBounds), static_cast<long long>(s.unallocatable),
+                static_cast<long long>(s.rangeMessages), static_cast<long long>(s.jacobianEntries),
+                static_cast<long long>(s.fatalExits));
+    EXPECT_GE(s.withinBounds, kFixedCasesPerModel / 8);
+    if (m.givenSizeCount() > 0) {
+      EXPECT_GT(s.rangeMessages, 0);
+      EXPECT_GT(s.unallocatable, 0);
+    }
+    if (m.residualForm) {
+      EXPECT_GT(s.jacobianEntries, 0);
+    }
+  }
 }
 
 // The long form: scripts/sweep-long sets the seed and the duration.
