@@ -3,6 +3,7 @@
 // guard words, host messages, unwritten or changed arrays and non-finite
 // outputs.
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -39,6 +40,27 @@ std::string show(double value) {
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", value);
   return text;
+}
+
+// Runs a call into the library with throw0 leaving by a jump to target; false
+// when it did.
+template <typename Call>
+bool returnsOrJumps(jmp_buf& target, Call call) {
+  standinThrowByLongjmp(&target);
+  const bool returned = setjmp(target) == 0 ? (call(), true) : false;
+  standinThrowByLongjmp(nullptr);
+  return returned;
+}
+
+// The same with throw0 leaving by exception.
+template <typename Call>
+bool returnsOrThrows(Call call) {
+  try {
+    call();
+    return true;
+  } catch (const StandinThrow0&) {
+    return false;
+  }
 }
 
 // One element of a host array: its name and its attribute entry (-1: none).
@@ -120,6 +142,7 @@ class Case : public CaseView {
   std::vector<Element> realLayout_, ownLayout_, inputLayout_, localLayout_, rateLayout_,
       residualLayout_;
   Guarded<int64_t> unused_;
+  jmp_buf jumpTarget_;
   double time_ = 0.0;
   int64_t flag2_ = 0, flag3_ = 0;
   std::string drawn_;  // what the case drew, for the report
@@ -467,15 +490,16 @@ bool Case::callJacobian(int64_t mode, int64_t capacity, Guarded<int64_t>& rowCol
   const std::vector<unsigned char> reals = realPars_.bytes(), ints = intPars_.bytes(),
                                    in = inputs_.bytes();
   const int firstError = standinErrorCount();
-  bool returned = true;
-  try {
+  auto jac = [&] {
     lib_.jac(&index, unused_.data(), &ownVarCount, unused_.data(), unused_.data(), unused_.data(),
              unused_.data(), unused_.data(), values.data(), unused_.data(), realPars_.data(),
              intPars_.data(), unused_.data(), inputs_.data(), unused_.data(), locals_.data(), &mode,
              &capacity, &count, rowCol.data());
-  } catch (const StandinThrow0&) {
-    returned = false;
-  }
+  };
+  // The host's throw0 leaves by exception or, for every other call, by a
+  // non-local jump back here.
+  const bool returned = src_.percent(50) ? returnsOrJumps(jumpTarget_, jac)
+                                         : returnsOrThrows(jac);
   unusedIntact(call);
   if (!rowCol.guardsIntact() || !values.guardsIntact() || !realPars_.guardsIntact() ||
       !intPars_.guardsIntact() || !inputs_.guardsIntact() || !locals_.guardsIntact()) {
@@ -625,9 +649,11 @@ void Case::run(bool verbose) {
   if (!allocatable_) ++sweepStats(m_.index).unallocatable;
   prepare(0, false);
   prepare(3, false);
-  const int64_t otherModes[] = {7, 4, -1, INT64_MIN, INT64_MAX};
+  // Mode 7, and one more mode outside 0 to 3: the checks and nothing else.
+  const int64_t otherModes[] = {4, -1, INT64_MIN, INT64_MAX, 99};
   const int64_t other = otherModes[src_.below(5)];
   if (!allocatable_) {
+    prepare(7, false);
     prepare(other, false);
     // The window's Jacobian must refuse such a band count before it touches
     // an array.
@@ -644,6 +670,7 @@ void Case::run(bool verbose) {
   } else {
     describeArrays();
     fill(realPars_, realLayout_);
+    prepare(7, true);
     prepare(other, true);
     prepare(2, true);
     // Evaluation and Jacobian are held to finite outputs only when the derived
