@@ -18,7 +18,7 @@ namespace {
 
 constexpr int64_t kSentinelWord = 0x5A5A5A5A5A5A5A5A;
 // A NaN with a payload that no arithmetic produces: marks an unwritten output.
-constexpr uint64_t kUnwrittenBits = 0x7FF4DEADBEEF0042ull;
+constexpr uint64_t kUnwrittenBits = 0x7FF8DEADBEEF0042ull;
 constexpr int64_t kHeapProvided = 1000;
 const char* const kFixedMessages[] = {"Capacity <= 0", "Resistance <= 0",
                                       "nPanes must be larger or equal to 1"};
