@@ -610,19 +610,26 @@ void Case::jacobian() {
     expectFinite(call, locals_, localLayout_, false);
   }
   // A host that sized its arrays for half the count: nothing beyond them.
+  // Now and then its sparse-list search answers any slot at all.
   const int64_t half = count0 / 2;
+  const int64_t slots[] = {0, -1, 1, half, half + 1, count0 + 1, INT64_MAX, INT64_MIN};
   for (int64_t mode : {int64_t{1}, int64_t{2}, int64_t{3}}) {
     Guarded<int64_t> rowCol(2 * static_cast<size_t>(half));
     Guarded<double> values(2 * static_cast<size_t>(half));
     int64_t count = kSentinelWord;
-    if (!callJacobian(mode, half, rowCol, values, count, " (half capacity)")) return;
+    if (src_.percent(30)) standinSearchOverride(slots[src_.below(8)]);
+    const bool returned = callJacobian(mode, half, rowCol, values, count, " (half capacity)");
+    standinSearchFromList();
+    if (!returned) return;
   }
   // Modes outside 0 to 2.
   const int64_t odd[] = {-1, INT64_MIN, INT64_MAX, 7};
   Guarded<int64_t> rowCol(2 * c0);
   Guarded<double> values(2 * c0);
   int64_t count = kSentinelWord;
+  if (src_.percent(30)) standinSearchOverride(slots[src_.below(8)]);
   callJacobian(odd[src_.below(4)], count0, rowCol, values, count, " (odd mode)");
+  standinSearchFromList();
 }
 
 std::string Case::describe() const {
