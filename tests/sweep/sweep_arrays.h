@@ -8,6 +8,19 @@
 #include <random>
 #include <vector>
 
+// Under AddressSanitizer the guard regions are also poisoned, so that a model
+// that reads past an array (which guard words cannot show) is caught as well.
+#if defined(__SANITIZE_ADDRESS__)
+#define VDI_SWEEP_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VDI_SWEEP_POISON 1
+#endif
+#endif
+#ifdef VDI_SWEEP_POISON
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace vdi_sweep {
 
 // Bytes of guard before and after every array.
@@ -26,7 +39,11 @@ class Guarded {
  public:
   Guarded() { resize(0); }
   explicit Guarded(size_t n) { resize(n); }
+  Guarded(const Guarded&) = delete;
+  Guarded& operator=(const Guarded&) = delete;
+  ~Guarded() { poison(false); }
   void resize(size_t n) {
+    poison(false);
     count_ = n;
     const size_t body = n * sizeof(T);
     const size_t words = (2 * kGuardBytes + body + 7) / 8;
@@ -35,6 +52,7 @@ class Guarded {
     const size_t total = words * 8;
     for (size_t i = 0; i < kGuardBytes; ++i) bytes[i] = guardByte(i);
     for (size_t i = kGuardBytes + body; i < total; ++i) bytes[i] = guardByte(i);
+    poison(true);
   }
   size_t size() const { return count_; }
   T* data() { return reinterpret_cast<T*>(raw() + kGuardBytes); }
@@ -46,16 +64,15 @@ class Guarded {
   }
   // True when no guard byte changed.
   bool guardsIntact() const {
+    poison(false);
     const unsigned char* bytes = raw();
     const size_t total = storage_.size() * 8;
     const size_t end = kGuardBytes + count_ * sizeof(T);
-    for (size_t i = 0; i < kGuardBytes; ++i) {
-      if (bytes[i] != guardByte(i)) return false;
-    }
-    for (size_t i = end; i < total; ++i) {
-      if (bytes[i] != guardByte(i)) return false;
-    }
-    return true;
+    bool intact = true;
+    for (size_t i = 0; i < kGuardBytes; ++i) intact = intact && bytes[i] == guardByte(i);
+    for (size_t i = end; i < total; ++i) intact = intact && bytes[i] == guardByte(i);
+    poison(true);
+    return intact;
   }
   // Bitwise copy of the elements, for before/after comparisons.
   std::vector<unsigned char> bytes() const {
@@ -67,6 +84,22 @@ class Guarded {
   unsigned char* raw() { return reinterpret_cast<unsigned char*>(storage_.data()); }
   const unsigned char* raw() const {
     return reinterpret_cast<const unsigned char*>(storage_.data());
+  }
+  // Marks both guard regions as out of bounds (or back as addressable).
+  void poison(bool on) const {
+#ifdef VDI_SWEEP_POISON
+    if (storage_.empty()) return;
+    const unsigned char* bytes = raw();
+    const size_t end = kGuardBytes + count_ * sizeof(T), total = storage_.size() * 8;
+    if (on) {
+      ASAN_POISON_MEMORY_REGION(bytes, kGuardBytes);
+      ASAN_POISON_MEMORY_REGION(bytes + end, total - end);
+    } else {
+      ASAN_UNPOISON_MEMORY_REGION(bytes, total);
+    }
+#else
+    (void)on;
+#endif
   }
   std::vector<uint64_t> storage_;
   size_t count_ = 0;

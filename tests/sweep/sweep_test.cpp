@@ -116,6 +116,29 @@ TEST(Sweep, LearnsTheSizeChecksFromTheMessages) {
   }
 }
 
+// The harness's own guards: a write one element past the end or one before
+// the start shows; under the sanitizer a read past the end stops the program.
+TEST(Sweep, GuardsShowWritesJustOutsideAnArray) {
+  for (size_t n : {size_t{0}, size_t{1}, size_t{3}}) {
+    vdi_sweep::Guarded<double> after(n), before(n);
+    EXPECT_TRUE(after.guardsIntact());
+    volatile double* end = after.data() + n;
+    volatile double* start = before.data() - 1;
+#ifndef VDI_SWEEP_POISON
+    *end = 1.0;
+    *start = 1.0;
+    EXPECT_FALSE(after.guardsIntact()) << n;
+    EXPECT_FALSE(before.guardsIntact()) << n;
+#else
+    (void)end, (void)start;
+    EXPECT_DEATH(std::printf("%g", *end), "") << n;
+#endif
+  }
+  vdi_sweep::Guarded<char> text(5);
+  text[4] = 'x';
+  EXPECT_TRUE(text.guardsIntact());
+}
+
 TEST(Sweep, RangeMessageLayout) {
   // Independent of the library: the worked examples.
   const std::string zero = vdi_sweep::expectedRangeMessage(
