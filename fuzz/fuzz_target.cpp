@@ -43,7 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (shapes.empty()) return 0;
   vdi_sweep::ByteSource source(data, size);
   const vdi_sweep::ModelShape& model = shapes[source.below(shapes.size())];
-  static const vdi_sweep::SweepOptions options = vdi_sweep::sweepOptions();
+  // Smaller blocks than the sweep's keep the fuzzer's rate up; larger sizes
+  // still run through the calls that touch no sized array.
+  static const vdi_sweep::SweepOptions options = [] {
+    vdi_sweep::SweepOptions o = vdi_sweep::sweepOptions();
+    o.blockCap = 600;
+    return o;
+  }();
   std::vector<std::string> findings;
   vdi_sweep::runCase(library(), model, source, options, findings);
   stopOn(findings);

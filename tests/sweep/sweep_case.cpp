@@ -303,12 +303,18 @@ bool Case::excepted(const std::string& call, const std::string& output) const {
 void Case::expectFinite(const std::string& call, const Guarded<double>& array,
                         const std::vector<Element>& layout, bool onlyDerived) {
   if (!inBounds_) return;
+  int shown = 0, more = 0;
   for (size_t i = 0; i < layout.size(); ++i) {
     if (onlyDerived && !layout[i].derived) continue;
     if (!std::isfinite(array[i]) && !isUnwritten(array[i]) && !excepted(call, layout[i].name)) {
-      find(call, layout[i].name + " = " + show(array[i]) + " for finite inputs within bounds");
+      if (++shown <= 3) {
+        find(call, layout[i].name + " = " + show(array[i]) + " for finite inputs within bounds");
+      } else {
+        ++more;
+      }
     }
   }
+  if (more > 0) find(call, std::to_string(more) + " more non-finite outputs");
 }
 
 // The range messages the size checks owe for the sizes in intPars, in check
@@ -604,8 +610,16 @@ void Case::jacobian() {
         }
         ++at;
       }
-      expectFinite(call, values, std::vector<Element>(values.size(), Element{"jacValues", -1, false}),
-                   false);
+      // Each value named by its entry: d(residual)/d(column), or by the
+      // column's time derivative in the second half.
+      std::vector<Element> named(values.size(), Element{"jacValues (unwritten slot)", -1, false});
+      for (size_t i = 0; i < listed.size(); ++i) {
+        const std::string entry = std::to_string(listed[i].first) + ", " +
+                                  std::to_string(listed[i].second) + ")";
+        named[i].name = "jacValues of (" + entry;
+        named[c0 + i].name = "jacValues by the time derivative of (" + entry;
+      }
+      expectFinite(call, values, named, false);
     }
     expectFinite(call, locals_, localLayout_, false);
   }
