@@ -60,8 +60,10 @@ STANDIN_API void DLL_TERMINATE() { record("DLL_TERMINATE"); }
 
 // Linear interpolation in count (x, y) pairs.
 STANDIN_API void DLL_TABLE(const int64_t* count, const double* pairs, const int64_t* mode,
-                           const double* x, double* y, void*) {
+                           const double* x, double* y, void* further) {
   record("DLL_TABLE %lld %lld", *count, *mode);
+  standinRecordTable(*count, pairs, *mode, *x,
+                     y != nullptr && further != nullptr && static_cast<void*>(y) != further);
   const int64_t n = *count;
   if (n <= 0) return;
   if (*x <= pairs[0] || n == 1) {

@@ -13,6 +13,16 @@ struct StoredValue {
   int64_t size;
 };
 
+struct TableCall {
+  int64_t count;
+  std::vector<double> pairs;
+  int64_t mode;
+  double x;
+  int cellsDistinct;
+};
+
+constexpr int64_t kMaxRecordedTablePoints = 64;
+
 struct StandinState {
   double time = 0.0;
   int64_t flag2 = 0;
@@ -27,6 +37,7 @@ struct StandinState {
   double eventResult = 0.0;
   std::vector<double> eventVariables;
   std::vector<double> eventFunctions;
+  std::vector<TableCall> tableCalls;
   int allocFails = 0;
   jmp_buf* jumpTarget = nullptr;
   int throwSerial = 0;
@@ -80,6 +91,15 @@ STANDIN_API int standinEventCount() { return static_cast<int>(state().eventVaria
 STANDIN_API double standinEventVariable(int i) { return state().eventVariables.at(i); }
 STANDIN_API double standinEventFunction(int i) { return state().eventFunctions.at(i); }
 
+STANDIN_API int standinTableCallCount() { return static_cast<int>(state().tableCalls.size()); }
+STANDIN_API int64_t standinTablePointCount(int i) { return state().tableCalls.at(i).count; }
+STANDIN_API double standinTablePairValue(int i, int k) {
+  return state().tableCalls.at(i).pairs.at(static_cast<size_t>(k));
+}
+STANDIN_API int64_t standinTableMode(int i) { return state().tableCalls.at(i).mode; }
+STANDIN_API double standinTableAbscissa(int i) { return state().tableCalls.at(i).x; }
+STANDIN_API int standinTableCellsDistinct(int i) { return state().tableCalls.at(i).cellsDistinct; }
+
 STANDIN_API void standinAllocFails(int fails) { state().allocFails = fails; }
 STANDIN_API void standinThrowByLongjmp(jmp_buf* target) { state().jumpTarget = target; }
 
@@ -118,6 +138,12 @@ STANDIN_API double standinRecordEvent(double variable, double function) {
   state().eventVariables.push_back(variable);
   state().eventFunctions.push_back(function);
   return state().eventResult;
+}
+STANDIN_API void standinRecordTable(int64_t count, const double* pairs, int64_t mode, double x,
+                                    int cellsDistinct) {
+  TableCall call{count, {}, mode, x, cellsDistinct};
+  if (count >= 1 && count <= kMaxRecordedTablePoints) call.pairs.assign(pairs, pairs + 2 * count);
+  state().tableCalls.push_back(call);
 }
 STANDIN_API int standinAllocFailing() { return state().allocFails; }
 STANDIN_API jmp_buf* standinJumpTarget() { return state().jumpTarget; }

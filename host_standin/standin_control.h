@@ -26,7 +26,8 @@ STANDIN_API void standinSetStartFlags(int64_t flag2, int64_t flag3);
 // Every host call in order, as "NAME" or "NAME arg": DLL_INFOFLOAT 3,
 // DLL_INFOBOOL 2, DLL_GLOB_START 10 4, DLL_GLOB_READ 101325 8,
 // DLL_GLOB_STORE 101325 8, DLL_SEARCH_IM row col searchCount usedCount,
-// DLL_ZEP_ERROR length, allocBlock size, throw0, DLL_TERMINATE, DLL_EVENTN.
+// DLL_ZEP_ERROR length, allocBlock size, throw0, DLL_TERMINATE, DLL_EVENTN,
+// DLL_TABLE count mode.
 STANDIN_API int standinCallCount();
 STANDIN_API const char* standinCall(int i);
 // Number of calls whose text starts with the given entry name.
@@ -51,6 +52,19 @@ STANDIN_API void standinSetEventResult(double value);
 STANDIN_API int standinEventCount();
 STANDIN_API double standinEventVariable(int i);
 STANDIN_API double standinEventFunction(int i);
+
+// DLL_TABLE: the arguments of each call in order, as the stand-in received
+// them: the point count, the interleaved (x, y) pairs (kept for counts 1 to
+// 64), the mode, the abscissa, and whether the result cell and the further cell
+// are two distinct non-null addresses.  The stand-in interpolates linearly
+// between the points, holds the end values beyond them, and writes the result
+// cell only.
+STANDIN_API int standinTableCallCount();
+STANDIN_API int64_t standinTablePointCount(int i);
+STANDIN_API double standinTablePairValue(int i, int k);  // k = 0 .. 2 count - 1
+STANDIN_API int64_t standinTableMode(int i);
+STANDIN_API double standinTableAbscissa(int i);
+STANDIN_API int standinTableCellsDistinct(int i);
 
 // allocBlock gives no block while failing is set.
 STANDIN_API void standinAllocFails(int fails);
