@@ -33,7 +33,7 @@ VDI_EXPORT void MOD_DEF(const int64_t* modelIndex, int64_t* foundFlag, VDI_DEF_P
   vdi::installTerminateRoutine();
   const int32_t index = lowWord(modelIndex);
   *foundFlag = -1;
-  if (index >= 1 && index <= vdi::kModelCount && modelTable[index - 1].def != nullptr) {
+  if (index >= 1 && index <= vdi::kModelCount) {
     modelTable[index - 1].def(VDI_DEF_ARGS);
     return;
   }
@@ -43,17 +43,17 @@ VDI_EXPORT void MOD_DEF(const int64_t* modelIndex, int64_t* foundFlag, VDI_DEF_P
 VDI_EXPORT void MOD_PREP(const int64_t* modelIndex, VDI_PREP_PARAMS) {
   vdi::installTerminateRoutine();
   const vdi::ModelRoutines& model = routedModel(modelIndex);
-  if (model.prep != nullptr) model.prep(VDI_PREP_ARGS);
+  model.prep(VDI_PREP_ARGS);
 }
 
 VDI_EXPORT void MOD_RES(const int64_t* modelIndex, VDI_RES_PARAMS) {
   vdi::installTerminateRoutine();
   const vdi::ModelRoutines& model = routedModel(modelIndex);
-  if (model.res != nullptr) model.res(VDI_RES_ARGS);
+  model.res(VDI_RES_ARGS);
 }
 
 VDI_EXPORT void MOD_JAC(const int64_t* modelIndex, VDI_JAC_PARAMS) {
   vdi::installTerminateRoutine();
   const vdi::ModelRoutines& model = routedModel(modelIndex);
-  if (model.jac != nullptr) model.jac(VDI_JAC_ARGS);
+  model.jac(VDI_JAC_ARGS);
 }

@@ -15,8 +15,7 @@ struct ModelRoutines {
 constexpr int kModelCount = 12;
 constexpr int kDefaultModel = 1;  // VDI2078SYNTCLIM
 
-// Entry index - 1 holds model index's routines; a model not built yet has an
-// empty row.
+// Entry index - 1 holds model index's routines.
 extern const ModelRoutines modelTable[kModelCount];
 
 }  // namespace vdi

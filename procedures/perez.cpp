@@ -29,6 +29,8 @@ constexpr double kCoefficients[kBins][6] = {
 };
 
 constexpr double kSolarConstant = 1370.0;  // W/m2, extraterrestrial
+// pi as acos(-1): the double nearest pi, which the library's acos gives for -1.
+constexpr double kPiAsAcos = 3.141592653589793;
 
 int clearnessBin(double epsilon) {
   int bin = 0;
@@ -51,7 +53,7 @@ void perezCoefficients(const double* epsilon, const double* delta, const double*
 double perezDiffuseTilted(const double* height, const double* slope, const double* elevation,
                           const double* incidence, const double* diffuseHorizontal,
                           const double* directNormal) {
-  const double pi = em::acos(-1.0);
+  const double pi = kPiAsAcos;
   const double h = *elevation;
   const double Dh = *diffuseHorizontal;
   const double H = *height;

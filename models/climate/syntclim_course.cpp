@@ -17,7 +17,6 @@ namespace {
 enum Phase { kStartup, kRamp, kDesign };
 
 constexpr double kBlendHours = 96.0;
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kSecondsPerHour = 3600.0;
 
 Phase phaseOf(double daysSimulated, double nDaysStartup, double nDaysRamp) {
@@ -55,38 +54,12 @@ bool dailySine(double x, double lo, double hi, double* firstTerm, double* second
   return true;
 }
 
-// The model's hour of day at the start flag, in [0, 24): the clock hour plus
-// one, wrapped at 24.  Taken from the seconds into the clock day, which
-// fmod gives exactly, and not through the floating day of the year, whose
-// rounding puts a start at clock 23:00 just under 24 instead of at 0.
-double startHourOf(double simDayStart) {
-  double seconds = std::fmod(simDayStart, kSecondsPerDay);
-  if (seconds < 0.0) seconds += kSecondsPerDay;  // a start before the time scale
-  double modelSeconds = seconds + kSecondsPerHour;
-  if (modelSeconds >= kSecondsPerDay) modelSeconds -= kSecondsPerDay;
-  return modelSeconds / kSecondsPerHour;
-}
-
-double rampHours(double t, double simDayStart, double daysSimulated, double nDaysStartup,
-                 double hour, double hourMinSum) {
-  double hrs = (daysSimulated - nDaysStartup) * 24.0 + hourMinSum;
-  // The day count turns at the time of day of the start flag, the hour when the
-  // model's day turns (clock 23:00).  Between the two, hour - elapsed hours of
-  // the current day differs from the start's hour by 24 instead of 0: the count
-  // is then a day behind (or ahead) of the hour and is set right by 24 hours.
-  // The hour compared is the one the counter took at t, so a value of it just
-  // under 24 on its own turn of the day is set right as well.  A start at
-  // clock 23:00 keeps both in step and the counter as it is.
-  const double startHour = startHourOf(simDayStart);
-  const double elapsedInDay =
-      ((t - simDayStart) - daysSimulated * kSecondsPerDay) / kSecondsPerHour;
-  const double drift = (hour - elapsedInDay) - startHour;
-  if (drift < -12.0) {
-    hrs += 24.0;
-  } else if (drift > 12.0) {
-    hrs -= 24.0;
-  }
-  return hrs;
+double rampHours(double t, double simDayStart, double nDaysStartup) {
+  // Hours since the ramp began, plus one: 1 at its first instant and just
+  // under 1 + 24 nDaysRamp at its last, whatever the clock time of the start
+  // flag.  For a start at the model's midnight (clock 23:00) this is the day
+  // count times 24 plus HourMinSum, up to rounding.
+  return (t - simDayStart) / kSecondsPerHour - 24.0 * nDaysStartup + 1.0;
 }
 
 double rampSwing(double hrs, double deltaT, double clearAmpl, double cloudAmpl) {
@@ -128,8 +101,7 @@ void dryBulbCourse(double t, const double* realPars, double* ownVars, double* lo
   } else if (phase == kDesign) {
     tAir = deltaT * realPars[par::CleartDryAmpl] + realPars[par::CleartDryMean];
   } else {
-    const double hrs = rampHours(t, localVars[loc::SimDayStart], daysSimulated, nDaysStartup,
-                                 localVars[loc::Hour], hourMinSum);
+    const double hrs = rampHours(t, localVars[loc::SimDayStart], nDaysStartup);
     const double cloudMean = realPars[par::CloudtDryMean];
     const double part1 = (realPars[par::CleartDryMean] - cloudMean) * hrs / kBlendHours;
     const double part2 =

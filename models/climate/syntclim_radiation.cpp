@@ -165,14 +165,21 @@ void skyAndGround(const double* realPars, double* ownVars, double* localVars) {
   const double t6 = vdi::integerPower(T, 6);
   localVars[loc::Pc] = kSkyEmission * t6;
   const double n = cc / 300.0;
+  // n^2.5 as n^2 sqrt(n): the same value for every n (NaN below 0, as pow
+  // gives), within 1.5 ulp, in a term below 7e-7 that is added to 1.
   const double psky =
-      (em::pow(n, 2.5) * (vdi::integerPower(1.0 - n, 2) * a3 + a2 * (1.0 - n) + a1) + 1.0) * t6 *
-      kSkyEmission;
+      (vdi::integerPower(n, 2) * std::sqrt(n) *
+           (vdi::integerPower(1.0 - n, 2) * a3 + a2 * (1.0 - n) + a1) +
+       1.0) *
+      t6 * kSkyEmission;
   localVars[loc::Psky] = psky;
   const double pgrd = kGroundEmission * vdi::integerPower(T, 4) + kGroundReflectedSky * psky;
   localVars[loc::Pgrd] = pgrd;
-  ownVars[own::TSky] = em::pow(psky / kStefanBoltzmann, 0.25) - kKelvinOffset;
-  ownVars[own::TGround] = em::pow(pgrd / kStefanBoltzmann, 0.25) - kKelvinOffset;
+  // Fourth roots as two square roots: x^0.25 for every x (NaN below 0, and
+  // the -0 that sqrt keeps for -0 disappears in the offset), within 0.75 ulp,
+  // closer than pow's 1 ulp.
+  ownVars[own::TSky] = std::sqrt(std::sqrt(psky / kStefanBoltzmann)) - kKelvinOffset;
+  ownVars[own::TGround] = std::sqrt(std::sqrt(pgrd / kStefanBoltzmann)) - kKelvinOffset;
 }
 
 }  // namespace syntclim

@@ -66,11 +66,9 @@ void dryBulbCourse(double t, const double* realPars, double* ownVars, double* lo
 // returns false, writing nothing, when no case applies (x, lo or hi not a number).
 bool dailySine(double x, double lo, double hi, double* firstTerm, double* secondTerm,
                double* deltaT);
-// The model's hour of day, in [0, 24), at the time of the start flag.
-double startHourOf(double simDayStart);
-// Hours into the 96-hour blend, rising continuously from the start of the ramp.
-double rampHours(double t, double simDayStart, double daysSimulated, double nDaysStartup,
-                 double hour, double hourMinSum);
+// The ramp's hour counter: hours since the ramp began, plus one,
+// (t - SimDayStart)/3600 - 24 nDaysStartup + 1.
+double rampHours(double t, double simDayStart, double nDaysStartup);
 // The swing part of the blend: ((1 - r) hrs/96 + r) deltaT clearAmpl with
 // r = cloudAmpl/clearAmpl, or its limit where that form is not finite.
 double rampSwing(double hrs, double deltaT, double clearAmpl, double cloudAmpl);

@@ -60,13 +60,14 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars) {
   // Elevation and azimuth.
   const double omega = (solarTime - 12.0) * 15.0 * d;
   localVars[loc::Omega] = omega;
-  const double sinElev = em::sin(lat * d) * em::sin(delta * d) +
-                         em::cos(omega) * em::cos(delta * d) * em::cos(lat * d);
+  // Each sine and cosine of the latitude and declination is formed once.
+  const double sinLat = em::sin(lat * d), cosLat = em::cos(lat * d);
+  const double sinDelta = em::sin(delta * d), cosDelta = em::cos(delta * d);
+  const double sinElev = sinLat * sinDelta + em::cos(omega) * cosDelta * cosLat;
   localVars[loc::SinElevSun] = sinElev;
   const double h = boundedAsin(sinElev) * toDegrees;
   ownVars[own::ElevSun] = h;
-  const double cosAz = azimuthCosine(sinElev * em::sin(lat * d) - em::sin(delta * d),
-                                     em::cos(lat * d) * em::cos(h * d));
+  const double cosAz = azimuthCosine(sinElev * sinLat - sinDelta, cosLat * em::cos(h * d));
   ownVars[own::CosAzimutSun] = cosAz;
   double azimuth;
   if (cosAz < -1.0) {

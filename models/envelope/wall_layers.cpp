@@ -163,20 +163,22 @@ int64_t chooseWallPeriodDays(double qR, double qC) {
 namespace {
 
 // The three passes: a week, two days, then the period chosen from how much the
-// two differ (which repeats one of them exactly).  publish writes a pass's
-// results after every pass; pass holds the last one on return.
+// two differ (which repeats one of them exactly, so its results are reused).
+// publish writes a pass's results after every pass; pass holds the last one on
+// return.
 template <typename Publish>
 void runPeriodPasses(int64_t n, double A, const double* l, const double* lambda, const double* rho,
                      const double* cp, bool withR2, WallPass& pass, Publish publish) {
   const double twoPi = 4.0 * em::atan(1.0) * 2.0;
   runPass(n, A, l, lambda, rho, cp, twoPi, periodSecondsOf(kLongPeriodDays), withR2, pass);
   publish(pass);
-  const double longR1 = pass.R1;
-  const double longC1 = pass.C1;
+  const WallPass longPass = pass;
   runPass(n, A, l, lambda, rho, cp, twoPi, periodSecondsOf(kShortPeriodDays), withR2, pass);
   publish(pass);
-  const int64_t days = chooseWallPeriodDays(pass.R1 / longR1, pass.C1 / longC1);
-  runPass(n, A, l, lambda, rho, cp, twoPi, periodSecondsOf(days), withR2, pass);
+  const int64_t days = chooseWallPeriodDays(pass.R1 / longPass.R1, pass.C1 / longPass.C1);
+  // The third pass at the chosen period gives bit for bit the pass already
+  // made at that period: it is taken instead of computed again.
+  if (days != kShortPeriodDays) pass = longPass;
   publish(pass);
 }
 

@@ -193,10 +193,10 @@ TEST(SyntclimCourse, BlendHoursRiseFromOneWhenStartedAt2300) {
   for (int step = 0; step < 4 * 24 * 6; ++step) {
     m.evaluate(rampStart + step * 600.0);
     const double hrs = m.own(own::TAirpart1);
-    // Exactly the written counter, which rises here.
+    // The written counter up to rounding (a start at the model's midnight).
     const double written =
         (m.local(loc::DaysSimulated) - 14.0) * 24.0 + m.local(loc::HourMinSum);
-    ASSERT_EQ(hrs, (106.0 - 10.0) * written / 96.0) << step;
+    ASSERT_NEAR(hrs, (106.0 - 10.0) * written / 96.0, 1e-6) << step;
     EXPECT_NEAR(hrs, 1.0 + step / 6.0, 1e-6) << step;
     if (step > 0) {
       EXPECT_GT(hrs, previous) << step;
@@ -216,25 +216,19 @@ TEST(SyntclimCourse, BlendHoursRiseContinuouslyWhenStartedAtMidnight) {
   for (int step = 0; step < 4 * 24 * 6; ++step) {
     m.evaluate(rampStart + step * 600.0);
     const double hrs = m.own(own::TAirpart1);
-    // The model's hour is 1 at clock 00:00, so the counter starts at 2.
-    EXPECT_NEAR(hrs, 2.0 + step / 6.0, 1e-6) << step;
+    // Hours since the ramp began, plus one, whatever the clock time of the start.
+    EXPECT_NEAR(hrs, 1.0 + step / 6.0, 1e-6) << step;
     if (step > 0) {
       EXPECT_GT(hrs, previous) << step;
     }
     previous = hrs;
-    const double written =
-        (m.local(loc::DaysSimulated) - 14.0) * 24.0 + m.local(loc::HourMinSum);
-    // Before clock 23:00 the written counter already rises: unchanged there.
-    if (std::fmod(step / 6.0, 24.0) < 23.0) {
-      EXPECT_EQ(hrs, (106.0 - 10.0) * written / 96.0) << step;
-    }
   }
 }
 
 TEST(SyntclimCourse, BlendHoursRiseContinuouslyFromAnyStartHour) {
   for (const double startClock : {1.0, 10.25, 22.5, 22.99}) {
     Phases m(startClock);
-    const double first = std::fmod(startClock + 1.0, 24.0) + 1.0;  // HourMinSum at the start
+    const double first = 1.0;  // the ramp's first hour, whatever the start's clock time
     const double rampStart = m.start + 14 * 86400.0;
     for (int step = 0; step < 4 * 24 * 4; ++step) {
       m.evaluate(rampStart + step * 900.0);

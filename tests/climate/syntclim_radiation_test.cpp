@@ -227,7 +227,8 @@ TEST(SyntclimRadiation, IntegerPowersRoundAsTheMultiplicationChains) {
       EXPECT_EQ(m.local(loc::Pc), 5.61429e-13 * t6) << tAir;
       const double n = 0.35 / 300.0, q = 1.0 - n;
       const double a1 = 2.3 - 0.00737 * T, a2 = 2.48 - 0.00823 * T, a3 = 2.89 - 0.01 * T;
-      const double psky = (std::pow(n, 2.5) * (q * q * a3 + a2 * q + a1) + 1.0) * t6 * 5.61429e-13;
+      const double psky =
+          (n * n * std::sqrt(n) * (q * q * a3 + a2 * q + a1) + 1.0) * t6 * 5.61429e-13;
       EXPECT_EQ(m.local(loc::Psky), psky) << tAir;
       EXPECT_EQ(m.local(loc::Pgrd), 5.2740300000000004e-8 * t4 + 0.06999999999999995 * psky)
           << tAir;

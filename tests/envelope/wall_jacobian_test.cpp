@@ -313,8 +313,11 @@ TEST(WallJacobianPlacement, SlotsOutsideTheListAreNotWrittenTheCountFollowsTheRu
 // Hosts whose search changes the counters it is passed.
 
 // What the scripted search answers and how it changes the counters.
+// A plain table (no vector in it): the cases are constant data, built without
+// construction steps that could fail half-way.
+constexpr size_t kScriptedAnswers = 2;
 struct SearchScript {
-  std::vector<int64_t> slots;  // answer of call i; 0 or missing: usedCount + 1
+  int64_t slots[kScriptedAnswers];  // answer of call i; 0 or beyond: usedCount + 1
   int64_t usedAdd = 0;         // added to *usedCount after answering
   bool usedToZero = false;     // or *usedCount := 0
   int64_t searchAdd = 0;       // added to *searchCount
@@ -340,7 +343,7 @@ int64_t scriptedSearch(int64_t* /*jacRowCol*/, const int64_t* jacCapacity, const
                        const int64_t* column, int64_t* searchCount, int64_t* usedCount) {
   gSearches.push_back({*row, *column, *searchCount, *usedCount, *jacCapacity});
   const size_t call = gSearches.size() - 1;
-  const int64_t scripted = call < gScript.slots.size() ? gScript.slots[call] : 0;
+  const int64_t scripted = call < kScriptedAnswers ? gScript.slots[call] : 0;
   const int64_t slot = scripted != 0 ? scripted : *usedCount + 1;
   *usedCount = gScript.usedToZero ? 0 : *usedCount + gScript.usedAdd;
   *searchCount = *searchCount + gScript.searchAdd;

@@ -14,9 +14,19 @@ namespace {
 using vdi_host::Definition;
 
 TEST(Definitions, BuiltModelsAnswerUnderTheirFixedIndices) {
-  const char* const built[13] = {nullptr, "VDI2078SYNTCLIM", nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, "VDIWALL", "VDIWALLSYM", nullptr, nullptr, nullptr,
-                                 nullptr};
+  const char* const built[13] = {nullptr,
+                                 "VDI2078SYNTCLIM",
+                                 "VDI2078CLIMATEFILE",
+                                 "VDI2078FACE",
+                                 "VDI2078SHADE_A",
+                                 "VDI2078SHADE_C",
+                                 "VDIWIND6",
+                                 "VDIWALL",
+                                 "VDIWALLSYM",
+                                 "NEWVDI2078CLIMATEFILE",
+                                 "VDISHADECF_A",
+                                 "VDISHADECF_C",
+                                 "VDI2078FACECLIMATEFILE"};
   for (int64_t index = 1; index <= 12; ++index) {
     Definition def;
     const bool found = def.read(index);
