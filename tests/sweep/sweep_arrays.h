@@ -74,6 +74,10 @@ class Guarded {
     poison(true);
     return intact;
   }
+  // Puts back elements saved by bytes().
+  void assign(const std::vector<unsigned char>& saved) {
+    if (saved.size() == count_ * sizeof(T)) std::memcpy(raw() + kGuardBytes, saved.data(), saved.size());
+  }
   // Bitwise copy of the elements, for before/after comparisons.
   std::vector<unsigned char> bytes() const {
     const unsigned char* start = raw() + kGuardBytes;

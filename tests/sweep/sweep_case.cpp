@@ -301,17 +301,35 @@ void Case::evaluate() {
 
   const std::vector<unsigned char> reals = realPars_.bytes(), ints = intPars_.bytes(),
                                    own = ownVars_.bytes(), in = inputs_.bytes(),
-                                   rates = stateDerivs_.bytes();
+                                   rates = stateDerivs_.bytes(), loc = locals_.bytes(),
+                                   res = residuals_.bytes();
   int64_t index = m_.index;
   const int firstError = standinErrorCount();
   ++sweepStats(m_.index).evaluations;
   if (inBounds_) ++sweepStats(m_.index).withinBounds;
-  try {
-    lib_.res(&index, unused_.data(), unused_.data(), unused_.data(), unused_.data(), unused_.data(),
-             unused_.data(), residuals_.data(), realPars_.data(), intPars_.data(), ownVars_.data(),
-             inputs_.data(), locals_.data(), stateDerivs_.data());
-  } catch (const StandinThrow0&) {
-    find(call, "left through throw0");
+  auto evaluateOnce = [&] {
+    try {
+      lib_.res(&index, unused_.data(), unused_.data(), unused_.data(), unused_.data(),
+               unused_.data(), unused_.data(), residuals_.data(), realPars_.data(),
+               intPars_.data(), ownVars_.data(), inputs_.data(), locals_.data(),
+               stateDerivs_.data());
+    } catch (const StandinThrow0&) {
+      find(call, "left through throw0");
+    }
+  };
+  evaluateOnce();
+  // The same call again on the same arrays gives the same bits: nothing that
+  // one evaluation leaves outside the host's arrays changes the next.
+  {
+    const std::vector<unsigned char> own1 = ownVars_.bytes(), loc1 = locals_.bytes(),
+                                     res1 = residuals_.bytes();
+    ownVars_.assign(own);
+    locals_.assign(loc);
+    residuals_.assign(res);
+    evaluateOnce();
+    if (ownVars_.bytes() != own1 || locals_.bytes() != loc1 || residuals_.bytes() != res1) {
+      find(call, "a second evaluation of the same arrays gave other values");
+    }
   }
   unusedIntact(call);
   if (!residuals_.guardsIntact() || !realPars_.guardsIntact() || !intPars_.guardsIntact() ||

@@ -100,7 +100,24 @@ void Case::jacobian() {
     rowCol.fill(kSentinelWord);
     values.fill(0.25);
     int64_t count = kSentinelWord;
+    const std::vector<unsigned char> localsBefore = locals_.bytes();
     if (!callJacobian(mode, count0, rowCol, values, count, "")) return;
+    if (mode == 2) {
+      // Again on the same arrays: the same entries, values and locals, bit
+      // for bit (the scratch it shares with other calls carries nothing).
+      Guarded<int64_t> rowCol2(2 * c0);
+      Guarded<double> values2(2 * c0);
+      rowCol2.fill(kSentinelWord);
+      values2.fill(0.25);
+      const std::vector<unsigned char> localsAfter = locals_.bytes();
+      locals_.assign(localsBefore);
+      int64_t count2 = kSentinelWord;
+      if (!callJacobian(mode, count0, rowCol2, values2, count2, " (again)")) return;
+      if (count2 != count || rowCol2.bytes() != rowCol.bytes() ||
+          values2.bytes() != values.bytes() || locals_.bytes() != localsAfter) {
+        find(call, "a second call on the same arrays gave other entries");
+      }
+    }
     if (mode == 1 && count != count0) {
       find(call, "count " + std::to_string(count) + " where mode 0 counted " +
                      std::to_string(count0));
