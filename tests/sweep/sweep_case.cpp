@@ -317,7 +317,16 @@ void Case::evaluate() {
       find(call, "left through throw0");
     }
   };
+  const int timeReads = standinCallsOf("DLL_INFOFLOAT");
   evaluateOnce();
+  // A model that reads the simulation time refuses a negative one.
+  bool refused = false;
+  for (int e = firstError; e < standinErrorCount(); ++e) {
+    refused = refused || std::strcmp(standinErrorText(e), "Integration time must be non-negative") == 0;
+  }
+  if (standinCallsOf("DLL_INFOFLOAT") > timeReads && time_ < 0.0 && !refused) {
+    find(call, "took the negative time " + show(time_));
+  }
   // The same call again on the same arrays gives the same bits: nothing that
   // one evaluation leaves outside the host's arrays changes the next.
   {
