@@ -76,7 +76,9 @@ class Guarded {
   }
   // Puts back elements saved by bytes().
   void assign(const std::vector<unsigned char>& saved) {
-    if (saved.size() == count_ * sizeof(T)) std::memcpy(raw() + kGuardBytes, saved.data(), saved.size());
+    if (!saved.empty() && saved.size() == count_ * sizeof(T)) {
+      std::memcpy(raw() + kGuardBytes, saved.data(), saved.size());
+    }
   }
   // Bitwise copy of the elements, for before/after comparisons.
   std::vector<unsigned char> bytes() const {
