@@ -1,186 +1,199 @@
 // Cost of the model calls a host makes, through the built library's exported
-// entry points on the host stand-in: the design-day climate's evaluation, and
-// the walls' derived parameters (preparation mode 2), residuals and Jacobian
-// values (mode 2).
+// entry points on the host stand-in: MOD_RES of every model, MOD_JAC in modes
+// 0, 1 and 2 of every residual-form model, and MOD_PREP mode 2 of the walls
+// and the window.  Every instance starts from the attribute defaults, at the
+// sizes of the cases below; the host's time moves on by ten minutes per call.
+// At the end, the entry points against a direct call of the model routine
+// (linked in-process) on the same arrays: the cost of the dispatch, for
+// routines that ask nothing of the host (the in-process copy has none bound).
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
-#include "host_standin/model_library.h"
+#include "bench/bench_units.h"
 #include "host_standin/standin_control.h"
+#include "models/envelope/walls.h"
+#include "models/envelope/window.h"
+#include "tests/library/library_instance.h"
 
 namespace {
 
-struct Entries {
-  vdi_host::PrepEntry prep;
-  vdi_host::ResEntry res;
-  vdi_host::JacEntry jac;
-};
+using vdi_host::LibraryInstance;
 
-template <typename Entry>
-Entry entry(void* handle, const char* name) {
-  void* address = dlsym(handle, name);
-  if (address == nullptr) {
-    std::fprintf(stderr, "%s missing\n", name);
-    std::abort();
-  }
-  return reinterpret_cast<Entry>(address);
-}
-
-// The library loaded once by path, bound to the stand-in by MOD_INIT.
-const Entries& library() {
-  static const Entries loaded = [] {
-    void* handle = dlopen(VDI_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      std::fprintf(stderr, "cannot load %s: %s\n", VDI_LIBRARY_PATH, dlerror());
-      std::abort();
-    }
-    entry<vdi_host::InitEntry>(handle, "MOD_INIT")();
-    return Entries{entry<vdi_host::PrepEntry>(handle, "MOD_PREP"),
-                   entry<vdi_host::ResEntry>(handle, "MOD_RES"),
-                   entry<vdi_host::JacEntry>(handle, "MOD_JAC")};
-  }();
-  return loaded;
-}
-
-// The host arrays of one model instance.
-struct Instance {
+struct Case {
+  const char* label;
   int64_t index;
-  std::vector<int64_t> intPars;
-  std::vector<double> realPars, ownVars, inputs, localVars, stateDerivs, residuals;
-
-  void prepare(int64_t mode) {
-    int64_t unused = 0;
-    library().prep(&index, &mode, &unused, &unused, &unused, intPars.data(), &unused,
-                   realPars.data());
-  }
-  void evaluate() {
-    int64_t unused = 0;
-    library().res(&index, &unused, &unused, &unused, &unused, &unused, &unused, residuals.data(),
-                  realPars.data(), intPars.data(), ownVars.data(), inputs.data(),
-                  localVars.data(), stateDerivs.data());
-  }
-  int64_t jacobian(int64_t mode, int64_t capacity, std::vector<int64_t>& rowCol,
-                   std::vector<double>& values) {
-    int64_t unused = 0, count = 0;
-    const int64_t ownVarCount = static_cast<int64_t>(ownVars.size());
-    library().jac(&index, &unused, &ownVarCount, &unused, &unused, &unused, &unused, &unused,
-                  values.data(), &unused, realPars.data(), intPars.data(), &unused, inputs.data(),
-                  &unused, localVars.data(), &mode, &capacity, &count, rowCol.data());
-    return count;
-  }
+  std::vector<int64_t> given;  // the given sizes, in block order
 };
 
-// VDI2078SYNTCLIM at its default parameters: 22 own variables, 69 locals,
-// 34 scalar parameters and the 12 monthly humidity ratios.
-Instance designDayClimate() {
-  Instance m{1, std::vector<int64_t>(3 * 126), std::vector<double>(3 * 126), {}, {}, {}, {}, {}};
-  m.prepare(0);
-  std::vector<double> pars(46);
-  for (int i = 0; i < 34; ++i) pars[static_cast<size_t>(i)] = m.realPars[3 * (91 + i)];
-  for (int i = 34; i < 46; ++i) pars[static_cast<size_t>(i)] = m.realPars[3 * 125];
-  std::vector<double> locals(69);
-  for (int i = 0; i < 69; ++i) locals[static_cast<size_t>(i)] = m.realPars[3 * (22 + i)];
-  m.realPars = pars;
-  m.intPars.assign(1, 12);
-  m.ownVars.assign(22, 0.0);
-  m.localVars = locals;
-  m.inputs.assign(1, 0.0);
-  m.stateDerivs.assign(1, 0.0);
-  m.residuals.assign(22, 0.0);
-  m.prepare(1);
-  m.prepare(2);
-  return m;
-}
+// Shading devices: one control, 12 solar-time and 12 fixed rows, 5 elevation
+// columns, then the bands (and the three-state control's 3).
+const Case kCases[] = {
+    {"VDI2078SYNTCLIM", 1, {12}},
+    {"VDI2078CLIMATEFILE", 2, {}},
+    {"VDI2078FACE/sectors:8/leaks:0", 3, {8, 0}},
+    {"VDI2078FACE/sectors:8/leaks:4", 3, {8, 4}},
+    {"VDI2078SHADE_A/nSpec:1", 4, {1, 12, 12, 5, 1}},
+    {"VDI2078SHADE_A/nSpec:2", 4, {1, 12, 12, 5, 2}},
+    {"VDI2078SHADE_C/nSpec:1", 5, {1, 12, 12, 5, 1, 3}},
+    {"VDI2078SHADE_C/nSpec:2", 5, {1, 12, 12, 5, 2, 3}},
+    {"VDIWIND6/nSpec:1", 6, {1}},
+    {"VDIWIND6/nSpec:2", 6, {2}},
+    {"VDIWALL/layers:1", 7, {1}},
+    {"VDIWALL/layers:3", 7, {3}},
+    {"VDIWALL/layers:7", 7, {7}},
+    {"VDIWALLSYM/layers:1", 8, {1}},
+    {"VDIWALLSYM/layers:3", 8, {3}},
+    {"VDIWALLSYM/layers:7", 8, {7}},
+    {"NEWVDI2078CLIMATEFILE", 9, {}},
+    {"VDISHADECF_A/nSpec:1", 10, {1, 12, 12, 5, 1}},
+    {"VDISHADECF_A/nSpec:2", 10, {1, 12, 12, 5, 2}},
+    {"VDISHADECF_C/nSpec:1", 11, {1, 12, 12, 5, 1}},
+    {"VDISHADECF_C/nSpec:2", 11, {1, 12, 12, 5, 2}},
+    {"VDI2078FACECLIMATEFILE/sectors:8/leaks:0", 12, {8, 0}},
+    {"VDI2078FACECLIMATEFILE/sectors:8/leaks:4", 12, {8, 4}},
+};
 
-void BM_syntclimRes(benchmark::State& state) {
+constexpr double kFirstTime = 3.6e9;
+
+// The host's clock: ten minutes per call over three weeks, then back.  Every
+// 256 calls the stand-in's call log is emptied: kept short, it stays in the
+// cache and its growth costs little.
+class HostClock {
+ public:
+  HostClock() {
+    standinReset();
+    standinSetTime(t_);
+    standinSetStartFlags(0, 0);
+  }
+  void tick() {
+    t_ = t_ < kFirstTime + 21 * 86400.0 ? t_ + 600.0 : kFirstTime + 300.0;
+    if ((++calls_ & 255u) == 0) standinReset();
+    standinSetTime(t_);
+  }
+
+ private:
+  double t_ = kFirstTime;
+  unsigned calls_ = 0;
+};
+
+// The instance of a case, evaluated once with the host's first start flag on.
+LibraryInstance started(const Case& c, benchmark::State& state) {
   standinReset();
-  Instance m = designDayClimate();
-  double t = 3.6e9;
-  standinSetTime(t);
+  standinSetTime(kFirstTime);
+  LibraryInstance m(c.index, c.given);
+  if (!m.ok()) {
+    // A case the library refuses is a fault of the harness: the pass fails.
+    std::fprintf(stderr, "%s: the library refuses the case\n", c.label);
+    std::exit(1);
+  }
+  (void)state;
   standinSetStartFlags(1, 0);
   m.evaluate();
-  standinSetStartFlags(0, 0);
-  unsigned calls = 0;
-  for (auto _ : state) {
-    // A fortnight and more of 10-minute steps, then back to the start.
-    t = t < 3.6e9 + 20 * 86400.0 ? t + 600.0 : 3.6e9 + 300.0;
-    if ((++calls & 4095u) == 0) standinReset();  // keeps the host's call log short
-    standinSetTime(t);
-    m.evaluate();
-    benchmark::DoNotOptimize(m.ownVars.data());
-  }
-}
-BENCHMARK(BM_syntclimRes);
-
-// A three-layer wall (plaster, concrete, insulation) of 12.5 m2.
-constexpr double kLayers[3][4] = {
-    {0.015, 0.7, 1400.0, 1000.0}, {0.2, 2.1, 2400.0, 1000.0}, {0.12, 0.035, 30.0, 1500.0}};
-
-// VDIWALLSYM (index 8: T, Qa; input Tpa; A, C1, R1) or VDIWALL (index 7: T,
-// Qa, Qb; inputs Tpa, Tpb; A, C1korr, R1, R2, R3), then the layer arrays.
-Instance wall(int64_t index) {
-  const bool twoSided = index == 7;
-  const int scalars = twoSided ? 5 : 3;
-  Instance m{index, {3}, std::vector<double>(static_cast<size_t>(scalars + 12), 0.0),
-             std::vector<double>(twoSided ? 3 : 2, 0.0), std::vector<double>(twoSided ? 2 : 1),
-             std::vector<double>(1, 0.0), std::vector<double>(1, 1e-4),
-             std::vector<double>(twoSided ? 3 : 2, 0.0)};
-  m.realPars[0] = 12.5;
-  for (int p = 0; p < 4; ++p) {
-    for (int layer = 0; layer < 3; ++layer) {
-      m.realPars[static_cast<size_t>(scalars + 3 * p + layer)] = kLayers[layer][p];
-    }
-  }
-  m.prepare(2);
-  m.ownVars[0] = 21.0;
-  m.ownVars[1] = 4.0;
-  if (twoSided) m.ownVars[2] = -6.0;
-  m.inputs[0] = 24.0;
-  if (twoSided) m.inputs[1] = 12.0;
   return m;
 }
 
-void BM_wallPrepDerived(benchmark::State& state) {
-  standinReset();
-  Instance m = wall(state.range(0));
+void evaluation(benchmark::State& state, const Case& c) {
+  LibraryInstance m = started(c, state);
+  HostClock clock;
+  for (auto _ : state) {
+    clock.tick();
+    m.evaluate();
+    benchmark::DoNotOptimize(m.ownVars().data());
+    benchmark::DoNotOptimize(m.residuals().data());
+  }
+  vdi_bench::reportInExpUnits(state);
+}
+
+void jacobian(benchmark::State& state, const Case& c, int64_t mode) {
+  LibraryInstance m = started(c, state);
+  HostClock clock;
+  for (auto _ : state) {
+    clock.tick();
+    benchmark::DoNotOptimize(m.jacobian(mode));
+    benchmark::DoNotOptimize(m.jacobianValues().data());
+  }
+  vdi_bench::reportInExpUnits(state);
+}
+
+void derivation(benchmark::State& state, const Case& c) {
+  LibraryInstance m = started(c, state);
   for (auto _ : state) {
     m.prepare(2);
-    benchmark::DoNotOptimize(m.realPars.data());
+    benchmark::DoNotOptimize(m.realPars().data());
   }
+  vdi_bench::reportInExpUnits(state);
 }
-BENCHMARK(BM_wallPrepDerived)->ArgName("index")->Arg(7)->Arg(8);
 
-void BM_wallRes(benchmark::State& state) {
-  standinReset();
-  Instance m = wall(state.range(0));
-  double T = 15.0;
-  for (auto _ : state) {
-    T = T < 30.0 ? T + 0.01 : 15.0;
-    m.ownVars[0] = T;
-    m.evaluate();
-    benchmark::DoNotOptimize(m.residuals.data());
-  }
+bool residualForm(int64_t index) {
+  return index == 5 || index == 6 || index == 7 || index == 8 || index == 11;
 }
-BENCHMARK(BM_wallRes)->ArgName("index")->Arg(7)->Arg(8);
 
-void BM_wallJacValues(benchmark::State& state) {
-  standinReset();
-  Instance m = wall(state.range(0));
-  std::vector<int64_t> rowCol(2);
-  std::vector<double> values(2);
-  const int64_t capacity = m.jacobian(0, 0, rowCol, values);
-  rowCol.assign(static_cast<size_t>(2 * capacity), 0);
-  values.assign(static_cast<size_t>(2 * capacity), 0.0);
-  unsigned calls = 0;
-  for (auto _ : state) {
-    if ((++calls & 4095u) == 0) standinReset();  // keeps the host's call log short
-    benchmark::DoNotOptimize(m.jacobian(2, capacity, rowCol, values));
+const bool kRegistered = [] {
+  for (const Case& c : kCases) {
+    const std::string label = c.label;
+    benchmark::RegisterBenchmark(("MOD_RES/" + label).c_str(), evaluation, c);
+    if (residualForm(c.index)) {
+      for (int64_t mode : {0, 1, 2}) {
+        benchmark::RegisterBenchmark(("MOD_JAC/" + label + "/mode:" + std::to_string(mode)).c_str(),
+                                     jacobian, c, mode);
+      }
+    }
+    if (c.index == 6 || c.index == 7 || c.index == 8) {
+      benchmark::RegisterBenchmark(("MOD_PREP/" + label + "/mode:2").c_str(), derivation, c);
+    }
   }
+  return true;
+}();
+
+// Dispatch: the entry point (range 0) or the model routine linked in-process
+// (range 1), on the same host arrays.
+template <typename Routine>
+void dispatchedEvaluation(benchmark::State& state, const Case& c, Routine* routine) {
+  LibraryInstance m = started(c, state);
+  HostClock clock;
+  const bool direct = state.range(0) == 1;
+  for (auto _ : state) {
+    clock.tick();
+    if (direct) {
+      m.evaluateWith(routine);
+    } else {
+      m.evaluate();
+    }
+    benchmark::DoNotOptimize(m.ownVars().data());
+    benchmark::DoNotOptimize(m.residuals().data());
+  }
+  vdi_bench::reportInExpUnits(state);
 }
-BENCHMARK(BM_wallJacValues)->ArgName("index")->Arg(7)->Arg(8);
+
+template <typename Routine>
+void dispatchedJacobian(benchmark::State& state, const Case& c, Routine* routine) {
+  LibraryInstance m = started(c, state);
+  HostClock clock;
+  const bool direct = state.range(0) == 1;
+  for (auto _ : state) {
+    clock.tick();
+    benchmark::DoNotOptimize(direct ? m.jacobianWith(routine, 2) : m.jacobian(2));
+    benchmark::DoNotOptimize(m.jacobianValues().data());
+  }
+  vdi_bench::reportInExpUnits(state);
+}
+
+void BM_dispatchWallRes(benchmark::State& state) {
+  dispatchedEvaluation(state, kCases[11], vdi::VDIWALL_RES);
+}
+void BM_dispatchWindowRes(benchmark::State& state) {
+  dispatchedEvaluation(state, kCases[9], vdi::VDIWIND6_RES);
+}
+void BM_dispatchWindowJac(benchmark::State& state) {
+  dispatchedJacobian(state, kCases[9], vdi::VDIWIND6_JAC);
+}
+BENCHMARK(BM_dispatchWallRes)->ArgName("direct")->Arg(0)->Arg(1);
+BENCHMARK(BM_dispatchWindowRes)->ArgName("direct")->Arg(0)->Arg(1);
+BENCHMARK(BM_dispatchWindowJac)->ArgName("direct")->Arg(0)->Arg(1);
 
 }  // namespace

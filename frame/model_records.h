@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace vdi {
 
@@ -32,6 +33,9 @@ namespace vdi {
       int64_t *intPars, void *prepUnused6, double *realPars
 #define VDI_PREP_ARGS                                                                          \
   prepMode, prepUnused2, prepUnused3, prepUnused4, intPars, prepUnused6, realPars
+// The preparation list with only the positions a preparation reads named.
+#define VDI_PREP_USED_PARAMS                                                                   \
+  const int64_t *prepMode, void *, void *, void *, int64_t *intPars, void *, double *realPars
 
 #define VDI_RES_PARAMS                                                                         \
   void *resUnused1, void *resUnused2, void *resUnused3, void *resUnused4, void *resUnused5,    \
@@ -52,10 +56,19 @@ namespace vdi {
       jacValues, jacUnused9, realPars, intPars, jacUnused12, inputs, jacUnused14, localVars,   \
       jacMode, jacCapacity, jacCount, jacRowCol
 
+// The Jacobian list without names, for the assignment-form models' _JAC
+// routines, which read no argument.
+#define VDI_JAC_UNNAMED_PARAMS                                                                 \
+  void *, const int64_t *, void *, void *, void *, void *, void *, double *, void *, double *, \
+      int64_t *, void *, double *, void *, double *, const int64_t *, const int64_t *,         \
+      int64_t *, int64_t *
+
 using DefRoutine = void(VDI_DEF_PARAMS);
 using PrepRoutine = void(VDI_PREP_PARAMS);
 using ResRoutine = void(VDI_RES_PARAMS);
 using JacRoutine = void(VDI_JAC_PARAMS);
+static_assert(std::is_same<PrepRoutine, void(VDI_PREP_USED_PARAMS)>::value, "prep list");
+static_assert(std::is_same<JacRoutine, void(VDI_JAC_UNNAMED_PARAMS)>::value, "jac list");
 
 // ---------------------------------------------------------------------------
 // Constant description of a model.

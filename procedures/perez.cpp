@@ -5,10 +5,15 @@
 #include <cmath>
 
 #include "procedures/elementary.h"
+#include "procedures/remembered.h"
 
 namespace vdi {
 
 namespace {
+
+// Terms that depend only on the site height, on constants or on the slope:
+// their last values are kept under their arguments' bits.
+Remembered pressureTerm, horizonAirMass, cosSlope, sinSlope;
 
 constexpr int kBins = 8;
 
@@ -62,11 +67,11 @@ double perezDiffuseTilted(const double* height, const double* slope, const doubl
   const double epsilon =
       1.0 + *directNormal / ((1.0 + 1.041 * (Z * Z * Z)) * std::fmax(Dh, 1e-6));
   // Ratio of the site pressure to sea-level pressure.
-  const double pressureRatio = em::exp((-0.0017 * H / 1000.0 - 0.1174) * H / 1000.0);
+  const double pressureRatio = remembered<em::exp>(pressureTerm, (-0.0017 * H / 1000.0 - 0.1174) * H / 1000.0);
   // Inverse relative air mass (Kasten-Young); the sun below the horizon is
   // taken at the horizon.
   const double inverseAirMass =
-      h < 1e-6 ? 0.50572 * em::pow(6.07995, -1.6364)
+      h < 1e-6 ? 0.50572 * remembered<em::pow>(horizonAirMass, 6.07995, -1.6364)
                : em::sin(h * pi / 180.0) + 0.50572 * em::pow(h + 6.07995, -1.6364);
   const double delta = pressureRatio / inverseAirMass * Dh / kSolarConstant;
 
@@ -78,7 +83,7 @@ double perezDiffuseTilted(const double* height, const double* slope, const doubl
   const double b = std::fmax(0.087, em::cos(Z));
   const double beta = *slope * pi / 180.0;
   const double result =
-      Dh * ((1.0 - F1) * (1.0 + em::cos(beta)) / 2.0 + F1 * a / b + F2 * em::sin(beta));
+      Dh * ((1.0 - F1) * (1.0 + remembered<em::cos>(cosSlope, beta)) / 2.0 + F1 * a / b + F2 * remembered<em::sin>(sinSlope, beta));
   return positivePart(result);
 }
 

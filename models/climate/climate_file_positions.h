@@ -6,6 +6,28 @@
 
 namespace vdi {
 
+// Inputs (inputs) of both models: the climate-file record of DataIn, then
+// dTAirSky (TempDiff).
+namespace climate_file {
+namespace in {
+enum : int {
+  PAir,
+  TAir,
+  XAir,
+  RelHum,
+  WindDir,
+  WindVelRef,
+  WindX,
+  WindY,
+  IDirNorm,
+  IDiffHor,
+  SkyCover,
+  dTAirSky,
+  kCount
+};
+}  // namespace in
+}  // namespace climate_file
+
 namespace newclimfile {
 
 // Own variables (ownVars).
@@ -33,24 +55,8 @@ enum : int {
 };
 }  // namespace own
 
-// Inputs (inputs): the climate-file record of DataIn, then dTAirSky (TempDiff).
-namespace in {
-enum : int {
-  PAir,
-  TAir,
-  XAir,
-  RelHum,
-  WindDir,
-  WindVelRef,
-  WindX,
-  WindY,
-  IDirNorm,
-  IDiffHor,
-  SkyCover,
-  dTAirSky,
-  kCount
-};
-}  // namespace in
+// Both models take the same input record.
+namespace in = climate_file::in;
 
 // localVars: the discrete variable Dummy2 first, then the locals.
 namespace loc {
@@ -131,26 +137,9 @@ enum : int {
 constexpr int kWrittenCount = SolarTime;
 }  // namespace own
 
-// Inputs (inputs): the climate-file record of DataIn, then dTAirSky (TempDiff).
-// With TSkyFile above 0.5 the WindX and WindY places carry the ground's and
-// the sky's long-wave fluxes.
-namespace in {
-enum : int {
-  PAir,
-  TAir,
-  XAir,
-  RelHum,
-  WindDir,
-  WindVelRef,
-  WindX,
-  WindY,
-  IDirNorm,
-  IDiffHor,
-  SkyCover,
-  dTAirSky,
-  kCount
-};
-}  // namespace in
+// The input record of NEWVDI2078CLIMATEFILE.  With TSkyFile above 0.5 the
+// WindX and WindY places carry the ground's and the sky's long-wave fluxes.
+namespace in = climate_file::in;
 
 // Real parameters (realPars): ten given, three derived.
 namespace par {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/host_services.h"
+#include "models/angle_constants.h"
 #include "procedures/elementary.h"
 
 namespace vdi {
@@ -22,8 +23,7 @@ void publishPressureAndDerive(const double* heightRef, const double* height, con
                               double* rad2deg, double* windCoeff) {
   // The moist-air procedures read the site pressure from the store.
   hostGlobStore(&kSitePressureKey, pAtm, &kSitePressureBytes);
-  *deg2rad = kDegToRad;
-  *rad2deg = kRadToDeg;
+  angles::writeAngleConstants(deg2rad, rad2deg);
   *windCoeff = windProfileCoefficient(*heightRef, *height, *aExp, *a0Coeff);
 }
 

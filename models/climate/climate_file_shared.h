@@ -1,19 +1,14 @@
-// What the two climate-file models share: the angle conversions, the kelvin
-// offset, and preparation mode 2 (the site pressure published to the host's
-// global store, then deg2rad, rad2deg and the wind-profile coefficient), one
-// procedure that each model calls with the addresses of its own parameters.
+// What the two climate-file models share: the kelvin offset, and preparation
+// mode 2 (the site pressure published to the host's global store, then
+// deg2rad, rad2deg and the wind-profile coefficient), one procedure that each
+// model calls with the addresses of its own parameters.
 #pragma once
 
 #include <cstdint>
 
-#include "models/climate/syntclim_steps.h"
-
 namespace vdi {
 namespace climate_file {
 
-// pi as every climate model's angle conversions take it.
-constexpr double kDegToRad = syntclim::kPi / 180.0;  // 0.01745329277777778
-constexpr double kRadToDeg = 180.0 / syntclim::kPi;  // 57.29577866666166
 // The kelvin offset of the climate-file models.
 constexpr double kKelvinOffset = 273.15;
 

@@ -9,8 +9,6 @@ namespace {
 
 using namespace facecf;
 
-const char* const kBlockNames[] = {"CORE", "nWDir", "nLeak", "nLeak_nWDir"};
-
 constexpr int kCoreLinks = 9;
 
 const BlockCounts kBlockCounts[] = {
@@ -173,9 +171,9 @@ char messageBuffer[kRangeMessageLength];
 
 const ModelDescription faceClimateFileDescription = {
     "VDI2078FACECLIMATEFILE",
-    countOf(kBlockNames),
+    countOf(facade::facadeBlockNames),
     1,  // nLeak_nWDir is derived
-    kBlockNames,
+    facade::facadeBlockNames,
     kBlockCounts,
     kVariableNames,
     countOf(kVariableNames),

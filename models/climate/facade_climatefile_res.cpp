@@ -85,26 +85,6 @@ void VDI2078FACECLIMATEFILE_RES(VDI_RES_PARAMS) {
       localVars + loc::kCount);
 }
 
-void VDI2078FACECLIMATEFILE_JAC(VDI_JAC_PARAMS) {
-  (void)jacUnused1;
-  (void)ownVarCount;
-  (void)jacUnused3;
-  (void)jacUnused4;
-  (void)jacUnused5;
-  (void)jacUnused6;
-  (void)jacUnused7;
-  (void)jacValues;
-  (void)jacUnused9;
-  (void)realPars;
-  (void)intPars;
-  (void)jacUnused12;
-  (void)inputs;
-  (void)jacUnused14;
-  (void)localVars;
-  (void)jacMode;
-  (void)jacCapacity;
-  (void)jacCount;
-  (void)jacRowCol;
-}
+void VDI2078FACECLIMATEFILE_JAC(VDI_JAC_UNNAMED_PARAMS) {}
 
 }  // namespace vdi

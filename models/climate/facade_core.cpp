@@ -17,7 +17,13 @@ namespace {
 constexpr double kFootPerMetre = 0.3048;
 constexpr double kFilmSwitchSpeed = 4.88;
 
+// The tilt's sine and cosine depend only on parameters: their last values are
+// kept under their arguments' bits.
+Remembered sinTilt, cosTilt, groundCosTilt;
+
 }  // namespace
+
+Remembered facadeSinElevation, facadeCosElevation;
 
 double boundedAcos(double c) {
   // Rounding can carry a cosine a step beyond 1 near normal incidence; NaN
@@ -70,8 +76,12 @@ void facadeCoreSteps(const FacadeLayout& layout, const FacadeSite& site, const F
   const double beta = site.deg2rad * site.slopeFace;
   const double azSun2Face = (u[in.AzimutSun] + 180.0) - site.azimutFace;
   y[own.AzSun2Face] = azSun2Face;
-  const double cosIncidence =
-      em::sin(h) * em::cos(beta) + em::sin(beta) * em::cos(site.deg2rad * azSun2Face) * em::cos(h);
+  // Each sine and cosine of the elevation and the tilt is formed once.
+  const double sinH = remembered<em::sin>(facadeSinElevation, h);
+  const double cosH = remembered<em::cos>(facadeCosElevation, h);
+  const double cosIncidence = sinH * remembered<em::cos>(cosTilt, beta) +
+                              remembered<em::sin>(sinTilt, beta) *
+                                  em::cos(site.deg2rad * azSun2Face) * cosH;
   const double angleIncFace = site.rad2deg * boundedAcos(cosIncidence);
   y[own.AngleIncFace] = angleIncFace;
   y[own.AzSun2Arb] = azSun2Face;
@@ -95,7 +105,7 @@ void facadeCoreSteps(const FacadeLayout& layout, const FacadeSite& site, const F
   y[own.IDirWal] = angleIncFace < 90.0 ? iDirNorm * em::cos(site.deg2rad * angleIncFace) : 0.0;
   y[own.IDirNormWind] = iDirNorm;
   y[own.IDirArb] = iDirNorm;
-  l[loc.IDirHor] = iDirNorm * em::sin(h);
+  l[loc.IDirHor] = iDirNorm * sinH;
 }
 
 void facadeGroundAndTotals(const FacadeLayout& layout, const FacadeSite& site,
@@ -104,7 +114,7 @@ void facadeGroundAndTotals(const FacadeLayout& layout, const FacadeSite& site,
   const FacadeLayout::Locals& loc = layout.loc;
   double* y = x.ownVars;
   double* l = x.localVars;
-  const double cosBeta = em::cos(site.deg2rad * site.slopeFace);
+  const double cosBeta = remembered<em::cos>(groundCosTilt, site.deg2rad * site.slopeFace);
   const double iDiffRefl = (l[loc.IDirHor] + horizontalDiffuse) * reflectance;
   y[own.IDiffRefl] = iDiffRefl;
   const double iDiffGrd = (1.0 - cosBeta) * iDiffRefl * 0.5;

@@ -7,7 +7,13 @@
 
 #include <cstdint>
 
+#include "procedures/remembered.h"
+
 namespace vdi {
+
+// The last sine and cosine of the sun's elevation (radians), which the core
+// and the facade's own sky both take.
+extern Remembered facadeSinElevation, facadeCosElevation;
 
 // Where a model keeps the quantities the core reads and writes (0-based).
 struct FacadeLayout {

@@ -9,8 +9,6 @@ namespace {
 
 using namespace face;
 
-const char* const kBlockNames[] = {"CORE", "nWDir", "nLeak", "nLeak_nWDir"};
-
 constexpr int kCoreLinks = 8;
 
 const BlockCounts kBlockCounts[] = {
@@ -191,9 +189,9 @@ char messageBuffer[kRangeMessageLength];
 
 const ModelDescription faceDescription = {
     "VDI2078FACE",
-    countOf(kBlockNames),
+    countOf(facade::facadeBlockNames),
     1,  // nLeak_nWDir is derived
-    kBlockNames,
+    facade::facadeBlockNames,
     kBlockCounts,
     kVariableNames,
     countOf(kVariableNames),

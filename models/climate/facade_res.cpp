@@ -29,6 +29,10 @@ constexpr FacadeLayout kLayout = {
 // pi as this sky's tilt factor takes it.
 constexpr double kPi = 3.1415927;
 
+// Terms of the tilt (parameters) and of the overcast part: their last values
+// are kept under their arguments' bits.
+Remembered sinTilt, cosTilt, cosTwiceTilt, overcastPower;
+
 double squared(double v) { return v * v; }
 
 // The VDI 2078 sky on the facade: writes the sky's locals and IDiffSky, and
@@ -40,14 +44,16 @@ double vdiSkyDiffuse(double azimutFace, double slopeFace, double deg2rad, const 
   const double elevSun = u[in::ElevSun];
   const double h = deg2rad * elevSun;
   const double beta = deg2rad * slopeFace;
-  const double sinH = em::sin(h), cosH = em::cos(h);
-  const double sinBeta = em::sin(beta), cosBeta = em::cos(beta);
+  const double sinH = remembered<em::sin>(facadeSinElevation, h);
+  const double cosH = remembered<em::cos>(facadeCosElevation, h);
+  const double sinBeta = remembered<em::sin>(sinTilt, beta);
+  const double cosBeta = remembered<em::cos>(cosTilt, beta);
 
   // Brightening of the overcast part; a sunshine probability a rounding step
   // above 1 leaves no overcast part instead of a power of a negative base.
   double overcast = 1.0 - ssw;
   if (overcast < 0.0) overcast = 0.0;
-  const double fb = (em::pow(overcast, 2.2) * (-0.6) + 1.0) / 0.4;
+  const double fb = (remembered<em::pow>(overcastPower, overcast, 2.2) * (-0.6) + 1.0) / 0.4;
   l[loc::fb] = fb;
   double pdiffHorSsw;
   if (ssw == 0.0) {
@@ -70,9 +76,9 @@ double vdiSkyDiffuse(double azimutFace, double slopeFace, double deg2rad, const 
   const double rwbl1 = slopeTerm < 0.0 ? slopeTerm : 0.0;
   l[loc::Rwbl1] = rwbl1;
   const double rwbl =
-      (1.0 - slopeFace / 180.0) * (rwbl0 - 64.5 * std::sqrt(em::sin(std::fabs(h)))) + rwbl1;
+      (1.0 - slopeFace / 180.0) * (rwbl0 - 64.5 * std::sqrt(remembered<em::sin>(facadeSinElevation, std::fabs(h)))) + rwbl1;
   l[loc::Rwbl] = rwbl;
-  const double rwbln = 13.0 * (1.0 - em::cos(2.0 * deg2rad * slopeFace));
+  const double rwbln = 13.0 * (1.0 - remembered<em::cos>(cosTwiceTilt, 2.0 * deg2rad * slopeFace));
   l[loc::Rwbln] = rwbln;
   const double azimuthGap = std::fabs(azimutFace - (u[in::AzimutSun] + 180.0));
   const double cosX = sinH * cosBeta + em::cos(deg2rad * azimuthGap) * cosH * sinBeta;
@@ -146,26 +152,6 @@ void VDI2078FACE_RES(VDI_RES_PARAMS) {
                        ownVars + own::kCount, localVars, localVars + loc::kCount);
 }
 
-void VDI2078FACE_JAC(VDI_JAC_PARAMS) {
-  (void)jacUnused1;
-  (void)ownVarCount;
-  (void)jacUnused3;
-  (void)jacUnused4;
-  (void)jacUnused5;
-  (void)jacUnused6;
-  (void)jacUnused7;
-  (void)jacValues;
-  (void)jacUnused9;
-  (void)realPars;
-  (void)intPars;
-  (void)jacUnused12;
-  (void)inputs;
-  (void)jacUnused14;
-  (void)localVars;
-  (void)jacMode;
-  (void)jacCapacity;
-  (void)jacCount;
-  (void)jacRowCol;
-}
+void VDI2078FACE_JAC(VDI_JAC_UNNAMED_PARAMS) {}
 
 }  // namespace vdi

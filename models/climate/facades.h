@@ -61,6 +61,10 @@ void deriveFacadeSizes(int64_t* intPars);
 void deriveFaceClimateFileRealPars(int64_t* intPars, double* realPars);
 void deriveFaceRealPars(int64_t* intPars, double* realPars);
 
+// The block names of both facade models: CORE, the direction table, the leaks
+// and the derived leak-by-direction table.
+extern const char* const facadeBlockNames[4];
+
 // The two size checks, in the order they run.
 extern const SizeCheck facadeSizeChecks[2];
 

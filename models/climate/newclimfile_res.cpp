@@ -26,8 +26,7 @@ void NEWVDI2078CLIMATEFILE_PREP_DERIVED(const double* heightRef, const double* h
 }
 
 namespace newclimfile {
-void deriveRealPars(int64_t* intPars, double* realPars) {
-  (void)intPars;
+void deriveRealPars(int64_t*, double* realPars) {
   NEWVDI2078CLIMATEFILE_PREP_DERIVED(&realPars[par::HeightRef], &realPars[par::Height],
                                      &realPars[par::a_exp], &realPars[par::a0_coeff],
                                      &realPars[par::PAtm], &realPars[par::deg2rad],
@@ -35,11 +34,7 @@ void deriveRealPars(int64_t* intPars, double* realPars) {
 }
 }  // namespace newclimfile
 
-void NEWVDI2078CLIMATEFILE_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2;
-  (void)prepUnused3;
-  (void)prepUnused4;
-  (void)prepUnused6;
+void NEWVDI2078CLIMATEFILE_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(newClimateFileDescription, prepMode, intPars, realPars);
 }
 
@@ -84,26 +79,6 @@ void NEWVDI2078CLIMATEFILE_RES(VDI_RES_PARAMS) {
                                  &realPars[par::WindCoeff], inputs, ownVars, localVars);
 }
 
-void NEWVDI2078CLIMATEFILE_JAC(VDI_JAC_PARAMS) {
-  (void)jacUnused1;
-  (void)ownVarCount;
-  (void)jacUnused3;
-  (void)jacUnused4;
-  (void)jacUnused5;
-  (void)jacUnused6;
-  (void)jacUnused7;
-  (void)jacValues;
-  (void)jacUnused9;
-  (void)realPars;
-  (void)intPars;
-  (void)jacUnused12;
-  (void)inputs;
-  (void)jacUnused14;
-  (void)localVars;
-  (void)jacMode;
-  (void)jacCapacity;
-  (void)jacCount;
-  (void)jacRowCol;
-}
+void NEWVDI2078CLIMATEFILE_JAC(VDI_JAC_UNNAMED_PARAMS) {}
 
 }  // namespace vdi

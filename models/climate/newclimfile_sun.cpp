@@ -13,12 +13,17 @@
 #include "models/climate/newclimfile_steps.h"
 #include "models/climate/syntclim_steps.h"
 #include "procedures/elementary.h"
+#include "procedures/remembered.h"
 
 namespace vdi {
 namespace newclimfile {
 
 namespace {
 constexpr double kTwoPi = 6.2831854;
+// The equation of time's terms (the day number) and the latitude's sine and
+// cosine (a parameter) are the same over many steps: their last values are
+// kept, each under its argument's bits.
+Remembered dayTerm[3], sinLatitude, cosLatitude;
 }  // namespace
 
 void calendarDay(double t, double* localVars) {
@@ -66,7 +71,9 @@ void sunPosition(double lat, double longitude, double longTimezone, double deg2r
   localVars[loc::Declination] = declination;
   const double b = (dayNr - 81.0) * kTwoPi / 364.0;
   localVars[loc::B] = b;
-  const double e = 9.87 * em::sin(2.0 * b) - 7.53 * em::cos(b) - 1.5 * em::sin(b);
+  const double e = 9.87 * remembered<em::sin>(dayTerm[0], 2.0 * b) -
+                   7.53 * remembered<em::cos>(dayTerm[1], b) -
+                   1.5 * remembered<em::sin>(dayTerm[2], b);
   localVars[loc::E] = e;
 
   // Solar time: 4 minutes per degree east of the zone's meridian (longitudes
@@ -82,15 +89,17 @@ void sunPosition(double lat, double longitude, double longTimezone, double deg2r
   const double omega = (solarTime - 12.0) * 15.0 * deg2rad;
   localVars[loc::Omega] = omega;
   const double sinDecl = em::sin(declination);
-  const double sinElev =
-      sinDecl * em::sin(phi) + em::cos(omega) * em::cos(declination) * em::cos(phi);
+  // Each of the latitude's sine and cosine is formed once.
+  const double sinPhi = remembered<em::sin>(sinLatitude, phi);
+  const double cosPhi = remembered<em::cos>(cosLatitude, phi);
+  const double sinElev = sinDecl * sinPhi + em::cos(omega) * em::cos(declination) * cosPhi;
   localVars[loc::SinElevSun] = sinElev;
   // At solar noon with the sun in the zenith the sum may pass 1 by a rounding
   // step: the arc sine takes it as 1.
   const double elevSun = rad2deg * syntclim::boundedAsin(sinElev);
   ownVars[own::ElevSun] = elevSun;
-  const double cosAz = syntclim::azimuthCosine(sinElev * em::sin(phi) - sinDecl,
-                                               em::cos(deg2rad * elevSun) * em::cos(phi));
+  const double cosAz = syntclim::azimuthCosine(sinElev * sinPhi - sinDecl,
+                                               em::cos(deg2rad * elevSun) * cosPhi);
   localVars[loc::CosAzimSun] = cosAz;
   double azimuth;
   if (cosAz < -1.0) {

@@ -14,29 +14,22 @@ using namespace syntclim;
 void VDI2078SYNTCLIM_PREP_DERIVED(const double* dominDir, const double* avgWindVel,
                                   double* deg2rad, double* rad2deg, double* avgWindX,
                                   double* avgWindY) {
-  const double toRadians = kPi / 180.0;  // 0.01745329277777778
-  *deg2rad = toRadians;
-  *rad2deg = 180.0 / kPi;  // 57.29577866666166
+  angles::writeAngleConstants(deg2rad, rad2deg);
   // The wind blows from dominDir: its velocity points the other way.
-  const double a = *dominDir * toRadians;
+  const double a = *dominDir * angles::kDegToRad;
   *avgWindX = -*avgWindVel * em::sin(a);
   *avgWindY = -*avgWindVel * em::cos(a);
 }
 
 void deriveSyntclimSizes(int64_t* intPars) { intPars[size::months] = kMonths; }
 
-void deriveSyntclimRealPars(int64_t* intPars, double* realPars) {
-  (void)intPars;
+void deriveSyntclimRealPars(int64_t*, double* realPars) {
   VDI2078SYNTCLIM_PREP_DERIVED(&realPars[par::dominDir], &realPars[par::avgWindVel],
                                &realPars[par::deg2rad], &realPars[par::rad2deg],
                                &realPars[par::avgWindX], &realPars[par::avgWindY]);
 }
 
-void VDI2078SYNTCLIM_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2;
-  (void)prepUnused3;
-  (void)prepUnused4;
-  (void)prepUnused6;
+void VDI2078SYNTCLIM_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(syntclimDescription, prepMode, intPars, realPars);
 }
 

@@ -9,6 +9,7 @@
 #include "models/climate/syntclim_steps.h"
 #include "procedures/elementary.h"
 #include "procedures/integer_power.h"
+#include "procedures/remembered.h"
 
 namespace vdi {
 namespace syntclim {
@@ -21,7 +22,13 @@ constexpr double kSkyEmission = 5.61429e-13;
 constexpr double kStefanBoltzmann = 5.67e-8;
 constexpr double kGroundEmission = 5.2740300000000004e-8;  // 0.93 times 5.671e-8
 constexpr double kGroundReflectedSky = 0.06999999999999995;  // 1 - 0.93
+// Terms that depend only on parameters (site height, window tilt), on the
+// day (solar day number) or on the sunshine probability stay the same over
+// many steps: their last values are kept, each under its argument's bits.
+Remembered sinElevation, sinThirty, solarDistance, heightTerm, cloudTerm[2], cloudPower,
+    cosTilt, sinTilt, cosTwiceTilt;
 }  // namespace
+
 
 double directNormal(double pdirHor, double s) {
   // With the sun on the horizon (s = 0) the horizontal beam is 0 as well.
@@ -33,24 +40,28 @@ double directNormal(double pdirHor, double s) {
 void clearAndOvercastRadiation(const double* realPars, double* ownVars, double* localVars) {
   const double d = realPars[par::deg2rad];
   const double h = ownVars[own::ElevSun];
-  const double s = em::sin(h * d);
+  const double s = remembered<em::sin>(sinElevation, h * d);
   const double ssw = ownVars[own::ssw];
   const double cc = 1.0 - ssw;
   const double tl = localVars[loc::TL];
 
-  const double e0 = (1.0 + 0.033 * em::cos(360.0 * localVars[loc::JSol] / 365.0 * d)) *
-                    kSolarConstant;
+  const double e0 =
+      (1.0 + 0.033 * remembered<em::cos>(solarDistance, 360.0 * localVars[loc::JSol] / 365.0 * d)) *
+      kSolarConstant;
   localVars[loc::E0] = e0;
   // Transmittance of the clear sky (Linke turbidity tl, site height); only
   // needed with the sun above the horizon, where 0.9 + 9.4 s stays positive.
   double tau = 0.0;
-  if (h > 0.0) tau = em::exp(em::exp(realPars[par::Height] / -8000.0) * -tl / (0.9 + 9.4 * s));
+  if (h > 0.0) {
+    tau = em::exp(remembered<em::exp>(heightTerm, realPars[par::Height] / -8000.0) * -tl /
+                  (0.9 + 9.4 * s));
+  }
   const double pdirNorm1 = h > 0.0 ? e0 * tau : 0.0;
   localVars[loc::PdirNorm1] = pdirNorm1;
 
-  const double sin30 = em::sin(30.0 * d);
-  double rs = 0.025 + em::cos((cc - 0.125) * 90.0 * d) -
-              0.4 * (1.0 - em::cos(cc * 8.0 / 6.0 * 90.0 * d)) +
+  const double sin30 = remembered<em::sin>(sinThirty, 30.0 * d);
+  double rs = 0.025 + remembered<em::cos>(cloudTerm[0], (cc - 0.125) * 90.0 * d) -
+              0.4 * (1.0 - remembered<em::cos>(cloudTerm[1], cc * 8.0 / 6.0 * 90.0 * d)) +
               0.3 * ((cc - 0.25) * (s - sin30) + (cc + 0.125) * (s - sin30));
   rs = std::max(0.0, std::min(1.0, rs));
   localVars[loc::rs] = rs;
@@ -65,7 +76,7 @@ void clearAndOvercastRadiation(const double* realPars, double* ownVars, double* 
   localVars[loc::qam] = qam;
   const double pdiffHor1 = h > 0.0 ? (qam - tau) * e0 * 0.5 * s : 0.0;
   localVars[loc::PdiffHor1] = pdiffHor1;
-  const double fb = (1.0 - 0.6 * em::pow(cc, 2.2)) / 0.4;
+  const double fb = (1.0 - 0.6 * remembered<em::pow>(cloudPower, cc, 2.2)) / 0.4;
   localVars[loc::fb] = fb;
   const double pdiffHor0 = (pdirNorm1 * s + pdiffHor1) * 0.28;
   localVars[loc::PdiffHor0] = pdiffHor0;
@@ -91,8 +102,8 @@ void windowPlaneCorrections(const double* realPars, const double* ownVars, doubl
   const double h = ownVars[own::ElevSun];
   const double winIncl = realPars[par::WinIncl];
   const double b = winIncl * d;
-  const double cosB = em::cos(b);
-  const double sinB = em::sin(b);
+  const double cosB = remembered<em::cos>(cosTilt, b);
+  const double sinB = remembered<em::sin>(sinTilt, b);
 
   // Correction of the clear-sky diffuse irradiance on the window plane, in per
   // cent: sun elevation, tilt, and the angle between sun and window normal.
@@ -105,13 +116,13 @@ void windowPlaneCorrections(const double* realPars, const double* ownVars, doubl
   const double rwbl1 = std::min(0.0, -6.5 * (1.0 - vdi::integerPower((winIncl - 40.0) / 45.0, 2)));
   localVars[loc::Rwbl1] = rwbl1;
   const double rwbl =
-      (1.0 - winIncl / 180.0) * (rwbl0 - 64.5 * std::sqrt(em::sin(std::fabs(h * d)))) + rwbl1;
+      (1.0 - winIncl / 180.0) * (rwbl0 - 64.5 * std::sqrt(remembered<em::sin>(sinElevation, std::fabs(h * d)))) + rwbl1;
   localVars[loc::Rwbl] = rwbl;
-  const double rwbln = 13.0 * (1.0 - em::cos(2.0 * b));
+  const double rwbln = 13.0 * (1.0 - remembered<em::cos>(cosTwiceTilt, 2.0 * b));
   localVars[loc::Rwbln] = rwbln;
   const double cosX =
       s * cosB +
-      em::cos(h * d) * sinB *
+      remembered<em::cos>(cosElevation, h * d) * sinB *
           em::cos(std::fabs(realPars[par::WinAzim] - (ownVars[own::AzimutSun] + 180.0)) * d);
   localVars[loc::CosX] = cosX;
   const double rx = vdi::integerPower((cosX + 0.7) / 1.7, 2) * (126.5 - 60.0 * s);

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "frame/model_records.h"
+#include "models/angle_constants.h"
+#include "procedures/remembered.h"
 
 namespace vdi {
 
@@ -27,7 +29,7 @@ int64_t monthOfYear(double dayNumber, double year);
 namespace syntclim {
 
 // pi as this model's angle conversions and formulas take it.
-constexpr double kPi = 3.1415927;
+constexpr double kPi = angles::kPi;
 // The kelvin offset of this model's long-wave formulas.
 constexpr double kKelvinOffset = 273.16;
 
@@ -59,6 +61,9 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars);
 double azimuthCosine(double numerator, double denominator);
 // asin with its argument held to -1..1.
 double boundedAsin(double x);
+// The last cosine of the sun's elevation, which the window-plane corrections
+// take again.
+extern Remembered cosElevation;
 
 // --- Dry-bulb course, humidity and wind (syntclim_course.cpp) ---
 void dryBulbCourse(double t, const double* realPars, double* ownVars, double* localVars);

@@ -7,13 +7,20 @@
 #include "models/climate/syntclim_positions.h"
 #include "models/climate/syntclim_steps.h"
 #include "procedures/elementary.h"
+#include "procedures/remembered.h"
 
 namespace vdi {
 namespace syntclim {
 
 namespace {
 constexpr double kTwoPi = 6.2831854;
+// The design day's terms (its day number), the latitude's and the noon
+// declination's (parameters) are the same at every step of a day: their last
+// values are kept, each under its argument's bits.
+Remembered dayTerm[6], sinLatitude, cosLatitude, sinDeclination, cosDeclination, noonTerm;
 }  // namespace
+
+Remembered cosElevation;
 
 double boundedAsin(double x) {
   // A sum of products of sines and cosines may pass 1 by a rounding step.
@@ -34,12 +41,12 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars) {
 
   // Declination and equation of time (minutes) of the design day.
   const double jPrime = localVars[loc::JPrime];
-  const double delta = 0.3948 - 23.2559 * em::cos((jPrime + 9.1) * d) -
-                       0.3915 * em::cos((2.0 * jPrime + 5.4) * d) -
-                       0.1764 * em::cos((3.0 * jPrime + 26.0) * d);
-  const double zgl = 0.0066 + 7.3525 * em::cos((jPrime + 85.9) * d) +
-                     9.9359 * em::cos((2.0 * jPrime + 108.9) * d) +
-                     0.3387 * em::cos((3.0 * jPrime + 105.2) * d);
+  const double delta = 0.3948 - 23.2559 * remembered<em::cos>(dayTerm[0], (jPrime + 9.1) * d) -
+                       0.3915 * remembered<em::cos>(dayTerm[1], (2.0 * jPrime + 5.4) * d) -
+                       0.1764 * remembered<em::cos>(dayTerm[2], (3.0 * jPrime + 26.0) * d);
+  const double zgl = 0.0066 + 7.3525 * remembered<em::cos>(dayTerm[3], (jPrime + 85.9) * d) +
+                     9.9359 * remembered<em::cos>(dayTerm[4], (2.0 * jPrime + 108.9) * d) +
+                     0.3387 * remembered<em::cos>(dayTerm[5], (3.0 * jPrime + 105.2) * d);
   localVars[loc::delta] = delta;
   localVars[loc::zgl] = zgl;
 
@@ -61,13 +68,15 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars) {
   const double omega = (solarTime - 12.0) * 15.0 * d;
   localVars[loc::Omega] = omega;
   // Each sine and cosine of the latitude and declination is formed once.
-  const double sinLat = em::sin(lat * d), cosLat = em::cos(lat * d);
-  const double sinDelta = em::sin(delta * d), cosDelta = em::cos(delta * d);
+  const double sinLat = remembered<em::sin>(sinLatitude, lat * d);
+  const double cosLat = remembered<em::cos>(cosLatitude, lat * d);
+  const double sinDelta = remembered<em::sin>(sinDeclination, delta * d);
+  const double cosDelta = remembered<em::cos>(cosDeclination, delta * d);
   const double sinElev = sinLat * sinDelta + em::cos(omega) * cosDelta * cosLat;
   localVars[loc::SinElevSun] = sinElev;
   const double h = boundedAsin(sinElev) * toDegrees;
   ownVars[own::ElevSun] = h;
-  const double cosAz = azimuthCosine(sinElev * sinLat - sinDelta, cosLat * em::cos(h * d));
+  const double cosAz = azimuthCosine(sinElev * sinLat - sinDelta, cosLat * remembered<em::cos>(cosElevation, h * d));
   ownVars[own::CosAzimutSun] = cosAz;
   double azimuth;
   if (cosAz < -1.0) {
@@ -82,7 +91,8 @@ void sunPosition(const double* realPars, double* ownVars, double* localVars) {
 
   // Noon elevation of the design day from a declination in radians.
   const double declination =
-      23.45 * d * em::sin((realPars[par::solPosDayInYear] + 284.5) * kTwoPi / 365.0);
+      23.45 * d *
+      remembered<em::sin>(noonTerm, (realPars[par::solPosDayInYear] + 284.5) * kTwoPi / 365.0);
   localVars[loc::Declination] = declination;
   ownVars[own::ElevSunMax] = declination * toDegrees + (90.0 - lat);
 }

@@ -168,13 +168,11 @@ void deriveWall(int64_t* intPars, double* realPars) {
 void VDIWALLSYM_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kWallSymModel, VDI_DEF_ARGS); }
 void VDIWALL_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kWallModel, VDI_DEF_ARGS); }
 
-void VDIWALLSYM_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2, (void)prepUnused3, (void)prepUnused4, (void)prepUnused6;
+void VDIWALLSYM_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(kWallSymModel, prepMode, intPars, realPars);
 }
 
-void VDIWALL_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2, (void)prepUnused3, (void)prepUnused4, (void)prepUnused6;
+void VDIWALL_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(kWallModel, prepMode, intPars, realPars);
 }
 

@@ -197,8 +197,7 @@ const SizeCheck kSizeChecks[] = {
 
 char rangeMessage[kRangeMessageLength];
 
-void deriveRealPars(int64_t* intPars, double* realPars) {
-  (void)intPars;
+void deriveRealPars(int64_t*, double* realPars) {
   VDIWIND6_PREP_DERIVED(realPars);
 }
 
@@ -227,8 +226,7 @@ const ModelDescription kWindowModel = {
 
 void VDIWIND6_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kWindowModel, VDI_DEF_ARGS); }
 
-void VDIWIND6_PREP(VDI_PREP_PARAMS) {
-  (void)prepUnused2, (void)prepUnused3, (void)prepUnused4, (void)prepUnused6;
+void VDIWIND6_PREP(VDI_PREP_USED_PARAMS) {
   runPreparation(kWindowModel, prepMode, intPars, realPars);
 }
 

@@ -3,6 +3,7 @@
 // ground-reflected diffuse factor, areas, conductances and the frame fractions.
 #include <cmath>
 
+#include "models/angle_constants.h"
 #include "models/envelope/window.h"
 #include "models/envelope/window_positions.h"
 #include "procedures/elementary.h"
@@ -13,8 +14,6 @@ namespace {
 
 using namespace window;
 
-// pi as the window's angle conversions take it.
-constexpr double kPi = 3.1415927;
 // Film resistance of an inner surface, and of an outer one.
 constexpr double kInnerFilm = 0.13;
 constexpr double kOuterFilm = 0.04;
@@ -63,8 +62,7 @@ void windowFrameFraction(const double* rX, const double* rY, const double* U, co
 
 void VDIWIND6_PREP_DERIVED(double* realPars) {
   double* p = realPars;
-  p[par::deg2rad] = kPi / 180.0;  // 0.01745329277777778
-  p[par::rad2deg] = 180.0 / kPi;  // 57.29577866666166
+  angles::writeAngleConstants(&p[par::deg2rad], &p[par::rad2deg]);
   if (p[par::nPanes] < 1.0) {
     reportFixedMessage("nPanes must be larger or equal to 1");
     return;
@@ -100,7 +98,7 @@ void VDIWIND6_PREP_DERIVED(double* realPars) {
     p[par::T_Diff] = 0.0;
   }
 
-  const double d = kPi / 180.0;
+  const double d = angles::kDegToRad;
   const double slope = p[par::slopeWind];
   const double e = (1.0 - 0.5 * std::fabs(em::sin((2.0 * slope) * d))) * 0.88;
   p[par::Ts_gr] = std::fmax(0.0001, 0.84 * em::pow(std::fabs(em::sin(slope * d)), e));

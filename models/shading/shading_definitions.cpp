@@ -1,6 +1,7 @@
 // The four shading models' constant descriptions (definition records and
 // default attribute tables) and their shared preparation.
 #include "frame/model_records.h"
+#include "models/angle_constants.h"
 #include "models/shading/shading.h"
 #include "models/shading/shading_positions.h"
 
@@ -112,8 +113,7 @@ void deriveSizesWithThree(int64_t *intPars) {
   intPars[size::ThreeTime_nElev] = product(intPars[size::nTime], intPars[size::nElev]);
 }
 // Mode 2: the angle constants.
-void deriveRealPars(int64_t *intPars, double *realPars) {
-  (void)intPars;
+void deriveRealPars(int64_t *, double *realPars) {
   setAngleConstants(&realPars[par::deg2rad], &realPars[par::rad2deg]);
 }
 
@@ -498,8 +498,7 @@ const ModelDescription kShcModel = {
 }  // namespace
 
 void setAngleConstants(double *deg2rad, double *rad2deg) {
-  *deg2rad = kPi / 180.0;  // 0.01745329277777778
-  *rad2deg = 180.0 / kPi;  // 57.29577866666166
+  angles::writeAngleConstants(deg2rad, rad2deg);
 }
 
 void VDISHADECF_A_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kCfaModel, VDI_DEF_ARGS); }
@@ -507,15 +506,17 @@ void VDISHADECF_C_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kCfcModel, VDI_DEF_
 void VDI2078SHADE_A_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kShaModel, VDI_DEF_ARGS); }
 void VDI2078SHADE_C_DEF(VDI_DEF_PARAMS) { writeModelDefinition(kShcModel, VDI_DEF_ARGS); }
 
-#define VDI_SHADING_PREP(routine, model)                                        \
-  void routine(VDI_PREP_PARAMS) {                                               \
-    (void)prepUnused2, (void)prepUnused3, (void)prepUnused4, (void)prepUnused6; \
-    runPreparation(model, prepMode, intPars, realPars);                         \
-  }
-VDI_SHADING_PREP(VDISHADECF_A_PREP, kCfaModel)
-VDI_SHADING_PREP(VDISHADECF_C_PREP, kCfcModel)
-VDI_SHADING_PREP(VDI2078SHADE_A_PREP, kShaModel)
-VDI_SHADING_PREP(VDI2078SHADE_C_PREP, kShcModel)
-#undef VDI_SHADING_PREP
+void VDISHADECF_A_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kCfaModel, prepMode, intPars, realPars);
+}
+void VDISHADECF_C_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kCfcModel, prepMode, intPars, realPars);
+}
+void VDI2078SHADE_A_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kShaModel, prepMode, intPars, realPars);
+}
+void VDI2078SHADE_C_PREP(VDI_PREP_USED_PARAMS) {
+  runPreparation(kShcModel, prepMode, intPars, realPars);
+}
 
 }  // namespace vdi

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "models/angle_constants.h"
+
 namespace vdi {
 namespace shading {
 
@@ -54,7 +56,7 @@ enum : int {
 };
 }  // namespace par
 constexpr int kGivenScalars = par::deg2rad;  // the first 15 are given
-constexpr double kPi = 3.1415927;
+constexpr double kPi = angles::kPi;
 
 // The four band arrays of the own variables, in name order, after CORE's own
 // variables: QDifOut, QDir_out, IDifOut, IDirOut.
@@ -65,6 +67,23 @@ enum : int { QDifOut, QDir_out, IDifOut, IDirOut, kCount };
 // ---------------------------------------------------------------------------
 // Per model: own variables, inputs and locals, each a type so that code shared
 // by the models can take one model's order as a template argument.
+
+// The locals that open both cloud-cover models' lists (DirectShad .. ctrl);
+// each model's own locals follow them.
+struct cloudCoverLoc {
+  enum : int {
+    DirectShad,
+    DirShadFix,
+    DirShadAll,
+    QDifOutTot,
+    QDirOutTot,
+    IDifOutTot,
+    IDirOutTot,
+    IFix,
+    ctrl,
+    kCount
+  };
+};
 
 // VDISHADECF_A (index 10).
 namespace cfa {
@@ -99,18 +118,9 @@ struct in {
     kCount
   };
 };
-struct loc {
+struct loc : cloudCoverLoc {
   enum : int {
-    DirectShad,
-    DirShadFix,
-    DirShadAll,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    IDir_in,
+    IDir_in = cloudCoverLoc::kCount,
     IDifSkyIn,
     CosIncFace,
     iElev,
@@ -125,18 +135,9 @@ struct own {
   enum : int { TAmb_out, ITotOut, IFixOut, GPart, CPart, kCount };
 };
 using in = cfa::in;
-struct loc {
+struct loc : cloudCoverLoc {
   enum : int {
-    DirectShad,
-    DirShadFix,
-    DirShadAll,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    IDirSurfOut,
+    IDirSurfOut = cloudCoverLoc::kCount,
     IDir_in,
     IDifSkyIn,
     IDifSkyOut,
@@ -149,6 +150,38 @@ struct loc {
   };
 };
 }  // namespace cfc
+
+// The locals that open both clear/overcast models' lists (DirectShad .. fb);
+// each model's own locals follow them.
+struct clearOvercastLoc {
+  enum : int {
+    DirectShad,
+    QDifOutTot,
+    QDirOutTot,
+    IDifOutTot,
+    IDirOutTot,
+    IFix,
+    ctrl,
+    RdiffKlar,
+    RdiffBed,
+    ysr,
+    R180,
+    Rwbl0,
+    Rwbl1,
+    Rwbl,
+    Rwbln,
+    CosX,
+    Rx,
+    Rcorr,
+    PdiffKlarF,
+    PdiffKlarF1,
+    PdiffBedF,
+    PdiffBedF0,
+    PdiffHorSsw,
+    fb,
+    kCount
+  };
+};
 
 // VDI2078SHADE_A (index 4).
 namespace sha {
@@ -184,33 +217,9 @@ struct in {
     kCount
   };
 };
-struct loc {
+struct loc : clearOvercastLoc {
   enum : int {
-    DirectShad,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    RdiffKlar,
-    RdiffBed,
-    ysr,
-    R180,
-    Rwbl0,
-    Rwbl1,
-    Rwbl,
-    Rwbln,
-    CosX,
-    Rx,
-    Rcorr,
-    PdiffKlarF,
-    PdiffKlarF1,
-    PdiffBedF,
-    PdiffBedF0,
-    PdiffHorSsw,
-    fb,
-    IDir_in,
+    IDir_in = clearOvercastLoc::kCount,
     IDifSkyIn,
     CosIncFace,
     iTime,
@@ -240,33 +249,9 @@ struct in {
     kCount
   };
 };
-struct loc {
+struct loc : clearOvercastLoc {
   enum : int {
-    DirectShad,
-    QDifOutTot,
-    QDirOutTot,
-    IDifOutTot,
-    IDirOutTot,
-    IFix,
-    ctrl,
-    RdiffKlar,
-    RdiffBed,
-    ysr,
-    R180,
-    Rwbl0,
-    Rwbl1,
-    Rwbl,
-    Rwbln,
-    CosX,
-    Rx,
-    Rcorr,
-    PdiffKlarF,
-    PdiffKlarF1,
-    PdiffBedF,
-    PdiffBedF0,
-    PdiffHorSsw,
-    fb,
-    IDirSurfOut,
+    IDirSurfOut = clearOvercastLoc::kCount,
     IDir_in,
     IDifSkyIn,
     IDifSkyOut,

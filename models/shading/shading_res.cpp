@@ -95,15 +95,7 @@ void VDI2078SHADE_C_RES(VDI_RES_PARAMS) {
 #undef VDI_SHADING_RES_UNUSED
 
 // Assignment form: no Jacobian.
-#define VDI_SHADING_NO_JACOBIAN                                                              \
-  (void)jacUnused1, (void)ownVarCount, (void)jacUnused3, (void)jacUnused4, (void)jacUnused5, \
-      (void)jacUnused6, (void)jacUnused7, (void)jacValues, (void)jacUnused9, (void)realPars, \
-      (void)intPars, (void)jacUnused12, (void)inputs, (void)jacUnused14, (void)localVars,    \
-      (void)jacMode, (void)jacCapacity, (void)jacCount, (void)jacRowCol
-
-void VDISHADECF_A_JAC(VDI_JAC_PARAMS) { VDI_SHADING_NO_JACOBIAN; }
-void VDI2078SHADE_A_JAC(VDI_JAC_PARAMS) { VDI_SHADING_NO_JACOBIAN; }
-
-#undef VDI_SHADING_NO_JACOBIAN
+void VDISHADECF_A_JAC(VDI_JAC_UNNAMED_PARAMS) {}
+void VDI2078SHADE_A_JAC(VDI_JAC_UNNAMED_PARAMS) {}
 
 }  // namespace vdi

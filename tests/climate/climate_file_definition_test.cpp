@@ -10,67 +10,17 @@
 
 #include "models/climate/climate_file.h"
 #include "tests/climate/climate_file_fixture.h"
+#include "tests/support/definition_text.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 using vdi_test::DefinitionCapture;
 using vdi_test::kSentinelInt;
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-std::string padded(const std::string& name, size_t width) {
-  std::string s = name.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
-// "name start [bounds]; ...": [>x] strict lower bound, [>=x] lower bound,
-// [a..b] both bounds, no brackets no bounds.
-struct Entry {
-  std::string name;
-  int64_t kinds[3];
-  double values[3];
-};
-
-std::vector<Entry> parseAttributes(const std::string& text) {
-  std::vector<Entry> entries;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find(';', pos);
-    if (end == std::string::npos) end = text.size();
-    std::istringstream item(text.substr(pos, end - pos));
-    Entry e{};
-    std::string bounds;
-    item >> e.name >> e.values[0];
-    e.kinds[0] = 1;
-    e.kinds[1] = e.kinds[2] = 0;
-    e.values[1] = e.values[2] = 9.0;
-    if (item >> bounds) {
-      bounds = bounds.substr(1, bounds.size() - 2);
-      const size_t dots = bounds.find("..");
-      if (bounds.compare(0, 2, ">=") == 0) {
-        e.kinds[1] = 2;
-        e.values[1] = std::stod(bounds.substr(2));
-      } else if (bounds[0] == '>') {
-        e.kinds[1] = 3;
-        e.values[1] = std::stod(bounds.substr(1));
-      } else {
-        e.kinds[1] = e.kinds[2] = 2;
-        e.values[1] = std::stod(bounds.substr(0, dots));
-        e.values[2] = std::stod(bounds.substr(dots + 2));
-      }
-    }
-    entries.push_back(e);
-    pos = end + 1;
-  }
-  return entries;
-}
+using vdi_test::padded;
+using vdi_test::parseAttributes;
+using vdi_test::words;
+using Entry = vdi_test::AttributeEntry;
 
 struct ModelCase {
   const char* typeName;

@@ -7,25 +7,15 @@
 
 #include "models/climate/facades.h"
 #include "tests/climate/facade_fixture.h"
+#include "tests/support/definition_text.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 using vdi_test::DefinitionCapture;
 using vdi_test::kSentinelInt;
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-std::string padded(const std::string& name, size_t width) {
-  std::string s = name.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
+using vdi_test::padded;
+using vdi_test::words;
 
 struct Expected {
   int index;

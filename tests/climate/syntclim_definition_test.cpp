@@ -6,19 +6,15 @@
 #include <sstream>
 
 #include "models/climate/syntclim.h"
+#include "tests/support/definition_text.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 using vdi_test::DefinitionCapture;
 using vdi_test::kSentinelInt;
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
+using vdi_test::padded;
+using vdi_test::words;
 
 const std::vector<std::string> kVariableNames = words(
     // own variables
@@ -41,12 +37,6 @@ const std::vector<std::string> kParameterNames = words(
     "StartupdegreeCloudiness degreeCloudiness solPosDayInYear xAirGiven tWetBulb dominDir "
     "avgWindVel HeightRef a_exp a0_coeff WinIncl WinAzim Height Lat Long LongTimezone TCalc "
     "deg2rad rad2deg avgWindX avgWindY humratGiven");
-
-std::string padded(const std::string& name, size_t width) {
-  std::string s = name.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
 
 TEST(SyntclimDefinition, HeaderFieldsAndCounts) {
   DefinitionCapture def;

@@ -8,14 +8,14 @@
 #include <sstream>
 
 #include "tests/climate/syntclim_fixture.h"
+#include "tests/support/definition_text.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 using namespace syntclim_test;
 
-// "name start [bounds]; ...": [>x] strict lower bound, [>=x] lower bound,
-// [a..b] both bounds, no brackets no bounds.
+// The default attributes in the notation of vdi_test::parseAttributes.
 const char kAttributeText[] =
     "PAir2 1325 [>0]; TAir2 20 [>=-273.16]; TAirpart1 20 [>=-273.16]; TAirpart2 20 [>=-273.16]; "
     "XAir2 594 [>=0]; HumAir 50 [>=0]; WindDir 0 [0..360]; WindVelRef 1 [>=0]; WindX 1 [>=0]; "
@@ -48,46 +48,9 @@ const char kAttributeText[] =
     "Long -25 [-180..180]; LongTimezone -30 [-180..180]; TCalc 1 [>0]; deg2rad 0.0175 [>0]; "
     "rad2deg 57.296 [>0]; avgWindX 1 [>=0]; avgWindY 1 [>=0]; humratGiven 0.0125 [0..0.0125]";
 
-struct Entry {
-  std::string name;
-  int64_t kinds[3];
-  double values[3];
-};
+using Entry = vdi_test::AttributeEntry;
 
-std::vector<Entry> parseAttributes() {
-  std::vector<Entry> entries;
-  std::string text = kAttributeText;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find(';', pos);
-    if (end == std::string::npos) end = text.size();
-    std::istringstream item(text.substr(pos, end - pos));
-    Entry e{};
-    std::string bounds;
-    item >> e.name >> e.values[0];
-    e.kinds[0] = 1;
-    e.kinds[1] = e.kinds[2] = 0;
-    e.values[1] = e.values[2] = 9.0;
-    if (item >> bounds) {
-      bounds = bounds.substr(1, bounds.size() - 2);  // without the brackets
-      const size_t dots = bounds.find("..");
-      if (bounds.compare(0, 2, ">=") == 0) {
-        e.kinds[1] = 2;
-        e.values[1] = std::stod(bounds.substr(2));
-      } else if (bounds[0] == '>') {
-        e.kinds[1] = 3;
-        e.values[1] = std::stod(bounds.substr(1));
-      } else {
-        e.kinds[1] = e.kinds[2] = 2;
-        e.values[1] = std::stod(bounds.substr(0, dots));
-        e.values[2] = std::stod(bounds.substr(dots + 2));
-      }
-    }
-    entries.push_back(e);
-    pos = end + 1;
-  }
-  return entries;
-}
+std::vector<Entry> parseAttributes() { return vdi_test::parseAttributes(kAttributeText); }
 
 void prepare(int64_t mode, std::vector<int64_t>& kinds, std::vector<double>& values) {
   vdi::VDI2078SYNTCLIM_PREP(&mode, nullptr, nullptr, nullptr, kinds.data(), nullptr,

@@ -8,24 +8,15 @@
 
 #include "models/envelope/walls.h"
 #include "tests/envelope/wall_host.h"
+#include "tests/support/definition_text.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 using vdi_test::DefinitionCapture;
+using vdi_test::nameArray;
+using vdi_test::padded;
 using wall_test::Wall;
-
-std::string padded(const std::string& text, size_t width) {
-  std::string field = text.substr(0, width);
-  field.resize(width, ' ');
-  return field;
-}
-
-std::string nameArray(const std::vector<std::string>& names, size_t width) {
-  std::string all;
-  for (const std::string& name : names) all += padded(name, width);
-  return all;
-}
 
 struct ExpectedDefinition {
   vdi::DefRoutine* routine;

@@ -8,23 +8,14 @@
 
 #include "models/envelope/window.h"
 #include "tests/envelope/window_host.h"
+#include "tests/support/definition_text.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 using vdi_test::DefinitionCapture;
-
-std::string padded(const std::string& text, size_t width) {
-  std::string field = text.substr(0, width);
-  field.resize(width, ' ');
-  return field;
-}
-
-std::string nameArray(const std::vector<std::string>& names, size_t width) {
-  std::string all;
-  for (const std::string& name : names) all += padded(name, width);
-  return all;
-}
+using vdi_test::nameArray;
+using vdi_test::padded;
 
 const std::vector<std::string> kVariables = {
     "QA", "QB", "QABackCv", "QBBackCv", "AzimutSun", "ElevSun", "WindVel", "GPart", "CPart",
